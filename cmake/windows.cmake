@@ -1,0 +1,35 @@
+# The Windows program and the helper programs the end-to-end tests run under Wine.
+enable_language(RC)
+
+# Static C++ runtime: the exe imports only Windows' own DLLs.
+set(STATIC_RUNTIME -static -static-libgcc -static-libstdc++)
+target_compile_definitions(brennock_core PUBLIC WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0501)
+
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/*/win32_*.cpp)
+add_executable(brennock WIN32 ${APP_SOURCES} resources/brennock.rc)
+target_include_directories(brennock PRIVATE src)
+target_link_libraries(brennock PRIVATE brennock_core comctl32 ${STATIC_RUNTIME})
+set_target_properties(brennock PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_property(SOURCE resources/brennock.rc APPEND PROPERTY OBJECT_DEPENDS
+             ${CMAKE_SOURCE_DIR}/resources/brennock.ico ${CMAKE_SOURCE_DIR}/src/form/resource.h)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_SOURCE_DIR}/resources")
+
+# Console helpers for the end-to-end tests: each tests/e2e/tools/NAME.cpp becomes NAME.exe.
+file(GLOB E2E_TOOLS CONFIGURE_DEPENDS tests/e2e/tools/*.cpp)
+foreach(tool ${E2E_TOOLS})
+    get_filename_component(name ${tool} NAME_WE)
+    add_executable(${name} ${tool})
+    target_include_directories(${name} PRIVATE src)
+    target_link_libraries(${name} PRIVATE comctl32 ${STATIC_RUNTIME})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+endforeach()
+
+# A zip a Windows user can unpack and run: brennock.exe and a short README.
+add_custom_target(release
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/release/brennock
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:brennock> ${CMAKE_SOURCE_DIR}/resources/README-windows.txt
+            ${CMAKE_BINARY_DIR}/release/brennock/
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/release
+            ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/brennock-${PROJECT_VERSION}.zip --format=zip brennock
+    DEPENDS brennock
+    COMMENT "Packing brennock-${PROJECT_VERSION}.zip")

@@ -1,0 +1,48 @@
+#include "install/install_paths.h"
+
+#include "form/launcher_form.h"
+#include "platform/platform.h"
+
+namespace brennock {
+
+const char kGameRegistryKey[] = "Software\\2015\\MOHAA";
+const char kGameRegistryValue[] = "basepath";
+
+void ReadInstallDir(LauncherForm& form, Platform& platform, InstallPaths& paths) {
+    std::string registered;
+    if (!platform.ReadUserRegistryValue(kGameRegistryKey, kGameRegistryValue,
+                                        kInstallDirCapacity, registered)) {
+        return;
+    }
+    std::string longForm;
+    if (!platform.GetLongPath(registered, kInstallDirCapacity, longForm)) longForm.clear();
+    paths.installDir = longForm;
+    form.SetText(IDC_INSTALL_DIR, paths.installDir);
+}
+
+int DerivePaths(InstallPaths& paths) {
+    const std::string& dir = paths.installDir;
+    InstallPaths derived;
+    derived.installDir = dir;
+    derived.gameExe = dir + "\\MOHAA.exe";
+    derived.serverExe = dir + "\\MOHAA_server.exe";
+    derived.mainFolder = dir + "\\Main\\";
+    for (const std::string* path : {&derived.gameExe, &derived.serverExe, &derived.mainFolder}) {
+        if (path->size() >= kInstallPathCapacity) {
+            derived.gameExe.clear();
+            derived.serverExe.clear();
+            derived.mainFolder.clear();
+            derived.usable = false;
+            break;
+        }
+    }
+    paths = derived;
+    return 1;
+}
+
+void InstallDirChanged(LauncherForm& form, InstallPaths& paths) {
+    paths.installDir = form.GetText(IDC_INSTALL_DIR, kInstallDirCapacity);
+    DerivePaths(paths);
+}
+
+}  // namespace brennock

@@ -1,0 +1,33 @@
+// The map chooser (stock maps and maps found in add-on archives), the rotation
+// and the default map.
+#ifndef BRENNOCK_MAP_CHOICES_H
+#define BRENNOCK_MAP_CHOICES_H
+
+#include <cstddef>
+#include <string>
+
+namespace brennock {
+
+class LauncherForm;
+class Platform;
+struct InstallPaths;
+
+// Capacity of a map name read from the chooser or the rotation, NUL included.
+constexpr std::size_t kMapNameCapacity = 80;
+
+// The map part of start-up: makes the Main folder the current directory, adds
+// the stock maps and the maps of every add-on archive there, then selects
+// entry 0 of the chooser.
+void FillMapChooser(LauncherForm& form, Platform& platform, const InstallPaths& paths);
+
+// Appends one entry at the end of the rotation.
+void AppendRotationEntry(LauncherForm& form, const std::string& text, std::size_t capacity);
+
+// The three map buttons.
+void AddMap(LauncherForm& form);         // the chooser's text to the end of the rotation
+void RemoveMap(LauncherForm& form);      // deletes the selected rotation entry
+void SetDefaultMap(LauncherForm& form);  // the selected rotation entry becomes the default map
+
+}  // namespace brennock
+
+#endif

@@ -1,0 +1,63 @@
+// Everything the program asks of the operating system, behind one narrow
+// interface: Win32Platform realises it over the ANSI Windows calls, the tests
+// over a temporary folder with a recording, fault-injecting twin.
+#ifndef BRENNOCK_PLATFORM_H
+#define BRENNOCK_PLATFORM_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace brennock {
+
+// Windows' ANSI path limit, the terminating NUL included.
+constexpr std::size_t kMaxPath = 260;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Reads a string value of a key under HKEY_CURRENT_USER, opening the key for
+    // reading only. False when the key or value is missing or the value, with
+    // its NUL, does not fit `capacity` bytes; `value` is then empty.
+    virtual bool ReadUserRegistryValue(const std::string& key, const std::string& name,
+                                       std::size_t capacity, std::string& value) = 0;
+
+    // The long form of an existing path. False when the path does not exist or
+    // its long form does not fit `capacity` (NUL included).
+    virtual bool GetLongPath(const std::string& path, std::size_t capacity,
+                             std::string& longPath) = 0;
+
+    // Makes `dir` the process's current directory.
+    virtual bool SetCurrentDir(const std::string& dir) = 0;
+
+    // Bare names of the files matching a wildcard pattern such as
+    // "C:\\Games\\MOHAA\\Main\\*.pk3", in the order the file system returns them.
+    virtual std::vector<std::string> FindFiles(const std::string& pattern) = 0;
+
+    // Opens a file with a C stdio mode; the program only uses binary modes
+    // ("rb", "wb") and does its own line-end handling. nullptr on failure.
+    virtual std::FILE* OpenStream(const std::string& path, const char* mode) = 0;
+
+    virtual bool FileExists(const std::string& path) = 0;
+    // Copies `from` over `to`, overwriting it.
+    virtual bool CopyFileOver(const std::string& from, const std::string& to) = 0;
+    // Puts `from` in the place of `to` in one step; on failure `to` is as it was.
+    virtual bool MoveFileOver(const std::string& from, const std::string& to) = 0;
+    virtual bool RemoveFile(const std::string& path) = 0;
+
+    // Starts `commandLine` with its own console in `workDir` and waits for it to
+    // end. False when it could not be started.
+    virtual bool RunAndWait(const std::string& commandLine, const std::string& workDir) = 0;
+
+    // The system's text for the error of the last call above that failed.
+    virtual std::string LastErrorText() = 0;
+
+    // Tells the user something they must act on.
+    virtual void ShowMessage(const std::string& text) = 0;
+};
+
+}  // namespace brennock
+
+#endif

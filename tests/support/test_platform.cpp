@@ -1,0 +1,169 @@
+#include "support/test_platform.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <filesystem>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace brennock::test {
+
+std::string BaseName(const std::string& path) {
+    std::size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string TestPlatform::HostPath(const std::string& path) {
+    std::string host = path;
+    for (char& c : host) {
+        if (c == '\\') c = '/';
+    }
+    return host;
+}
+
+TestPlatform::~TestPlatform() {
+    if (!originalDir_.empty()) {
+        if (chdir(originalDir_.c_str()) != 0) {
+            // nothing sensible to do in a destructor
+        }
+    }
+}
+
+void TestPlatform::Fail(const std::string& op, const std::string& fileName,
+                        const std::string& error) {
+    failures_[{op, fileName}] = error;
+}
+
+bool TestPlatform::Failing(const std::string& op, const std::string& path) {
+    auto it = failures_.find({op, BaseName(path)});
+    if (it == failures_.end()) return false;
+    lastError_ = it->second;
+    return true;
+}
+
+bool TestPlatform::ReadUserRegistryValue(const std::string& key, const std::string& name,
+                                         std::size_t capacity, std::string& value) {
+    value.clear();
+    auto it = registry.find({key, name});
+    if (it == registry.end() || it->second.size() + 1 > capacity) return false;
+    value = it->second;
+    return true;
+}
+
+bool TestPlatform::GetLongPath(const std::string& path, std::size_t capacity,
+                               std::string& longPath) {
+    auto it = longNames.find(path);
+    std::string result = it != longNames.end() ? it->second : path;
+    struct stat info;
+    if (stat(HostPath(result).c_str(), &info) != 0 || result.size() + 1 > capacity) {
+        longPath.clear();
+        return false;
+    }
+    longPath = result;
+    return true;
+}
+
+bool TestPlatform::SetCurrentDir(const std::string& dir) {
+    log.push_back("chdir " + dir);
+    if (Failing("chdir", dir)) return false;
+    if (originalDir_.empty()) originalDir_ = fs::current_path().string();
+    if (chdir(HostPath(dir).c_str()) != 0) {
+        lastError_ = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> TestPlatform::FindFiles(const std::string& pattern) {
+    std::string host = HostPath(pattern);
+    std::size_t cut = host.find_last_of('/');
+    std::string dir = cut == std::string::npos ? "." : host.substr(0, cut + 1);
+    std::string mask = cut == std::string::npos ? host : host.substr(cut + 1);
+    std::vector<std::string> names;
+    DIR* folder = opendir(dir.c_str());
+    if (!folder) return names;
+    while (dirent* entry = readdir(folder)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD) == 0) names.push_back(name);
+    }
+    closedir(folder);
+    return names;
+}
+
+std::FILE* TestPlatform::OpenStream(const std::string& path, const char* mode) {
+    log.push_back("open " + BaseName(path) + " " + mode);
+    if (Failing("open", path)) return nullptr;
+    if (mode[0] == 'w' && fullDisk_.count(BaseName(path))) {
+        // Leave a real (partial) file behind, as a full disk does, then write to /dev/full.
+        std::FILE* partial = std::fopen(HostPath(path).c_str(), mode);
+        if (partial) std::fclose(partial);
+        return std::fopen("/dev/full", mode);
+    }
+    std::FILE* stream = std::fopen(HostPath(path).c_str(), mode);
+    if (!stream) lastError_ = std::strerror(errno);
+    return stream;
+}
+
+bool TestPlatform::FileExists(const std::string& path) {
+    struct stat info;
+    return stat(HostPath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool TestPlatform::CopyFileOver(const std::string& from, const std::string& to) {
+    log.push_back("copy " + BaseName(from) + " " + BaseName(to));
+    if (Failing("copy", to)) return false;
+    std::error_code error;
+    fs::copy_file(HostPath(from), HostPath(to), fs::copy_options::overwrite_existing, error);
+    if (error) lastError_ = error.message();
+    return !error;
+}
+
+bool TestPlatform::MoveFileOver(const std::string& from, const std::string& to) {
+    log.push_back("move " + BaseName(from) + " " + BaseName(to));
+    if (Failing("move", to)) return false;
+    if (std::rename(HostPath(from).c_str(), HostPath(to).c_str()) != 0) {
+        lastError_ = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool TestPlatform::RemoveFile(const std::string& path) {
+    log.push_back("remove " + BaseName(path));
+    if (Failing("remove", path)) return false;
+    if (std::remove(HostPath(path).c_str()) != 0) {
+        lastError_ = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool TestPlatform::RunAndWait(const std::string& commandLine, const std::string& workDir) {
+    log.push_back("run " + commandLine);
+    std::string exe = commandLine;
+    if (!exe.empty() && exe[0] == '"') exe = exe.substr(1, exe.find('"', 1) - 1);
+    if (Failing("run", exe)) return false;
+    return runner ? runner(commandLine, workDir) : true;
+}
+
+void TestPlatform::ShowMessage(const std::string& text) {
+    log.push_back("message " + text);
+    messages.push_back(text);
+}
+
+void LoggingForm::Hide() {
+    log_.push_back("hide");
+    MemoryForm::Hide();
+}
+
+void LoggingForm::Show() {
+    log_.push_back("show");
+    MemoryForm::Show();
+}
+
+}  // namespace brennock::test

@@ -1,0 +1,89 @@
+// The platform twin for native tests: real file operations on the host (a
+// backslash in a path is taken as a separator), a registry in memory, a fake
+// process starter, a log of every call and failures injected on demand.
+#ifndef BRENNOCK_TESTS_TEST_PLATFORM_H
+#define BRENNOCK_TESTS_TEST_PLATFORM_H
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form/memory_form.h"
+#include "platform/platform.h"
+
+namespace brennock::test {
+
+class TestPlatform : public Platform {
+public:
+    ~TestPlatform() override;
+
+    bool ReadUserRegistryValue(const std::string& key, const std::string& name,
+                               std::size_t capacity, std::string& value) override;
+    bool GetLongPath(const std::string& path, std::size_t capacity,
+                     std::string& longPath) override;
+    bool SetCurrentDir(const std::string& dir) override;
+    std::vector<std::string> FindFiles(const std::string& pattern) override;
+    std::FILE* OpenStream(const std::string& path, const char* mode) override;
+    bool FileExists(const std::string& path) override;
+    bool CopyFileOver(const std::string& from, const std::string& to) override;
+    bool MoveFileOver(const std::string& from, const std::string& to) override;
+    bool RemoveFile(const std::string& path) override;
+    bool RunAndWait(const std::string& commandLine, const std::string& workDir) override;
+    std::string LastErrorText() override { return lastError_; }
+    void ShowMessage(const std::string& text) override;
+
+    // --- set-up ---
+    // HKEY_CURRENT_USER\key, value name -> string data.
+    std::map<std::pair<std::string, std::string>, std::string> registry;
+    // Short (8.3) forms and the long forms GetLongPath turns them into.
+    std::map<std::string, std::string> longNames;
+    // Makes an operation fail for every path whose file name is `fileName`:
+    // op is "open", "copy" (by its target), "move" (by its target), "remove",
+    // "run" (by the executable's file name), "chdir". `error` is the system text.
+    void Fail(const std::string& op, const std::string& fileName,
+              const std::string& error = "Access is denied.");
+    // Makes writes to `fileName` fail as on a full disk (the stream is /dev/full).
+    void FailWritesTo(const std::string& fileName) { fullDisk_.insert(fileName); }
+    // The process starter; by default it starts nothing and returns true.
+    std::function<bool(const std::string& commandLine, const std::string& workDir)> runner;
+
+    // --- what happened ---
+    // One line per call, file names without their folders, e.g.
+    // "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+    // "move temp.cfg server.cfg", "run <command line>", "message <text>".
+    std::vector<std::string> log;
+    std::vector<std::string> messages;
+
+    // The host path for a path as the program writes it.
+    static std::string HostPath(const std::string& path);
+
+private:
+    bool Failing(const std::string& op, const std::string& path);
+
+    std::map<std::pair<std::string, std::string>, std::string> failures_;
+    std::set<std::string> fullDisk_;
+    std::string lastError_;
+    std::string originalDir_;
+};
+
+// A MemoryForm that also writes "hide" and "show" into a platform's log, so a
+// test sees the order of the form's and the file system's steps together.
+class LoggingForm : public MemoryForm {
+public:
+    explicit LoggingForm(std::vector<std::string>& log) : log_(log) {}
+    void Hide() override;
+    void Show() override;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// The last component of a path written with backslashes or slashes.
+std::string BaseName(const std::string& path);
+
+}  // namespace brennock::test
+
+#endif
