@@ -5,14 +5,25 @@ enable_language(RC)
 set(STATIC_RUNTIME -static -static-libgcc -static-libstdc++)
 target_compile_definitions(brennock_core PUBLIC WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0501)
 
+# The icon is drawn by a script at build time.
+find_program(PYTHON3 NAMES python3 REQUIRED)
+set(ICON_FILE ${CMAKE_BINARY_DIR}/generated/brennock.ico)
+add_custom_command(OUTPUT ${ICON_FILE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+    COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/scripts/make_icon.py ${ICON_FILE}
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make_icon.py
+    COMMENT "Drawing brennock.ico")
+add_custom_target(brennock_icon DEPENDS ${ICON_FILE})
+
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/*/win32_*.cpp)
 add_executable(brennock WIN32 ${APP_SOURCES} resources/brennock.rc)
 target_include_directories(brennock PRIVATE src)
 target_link_libraries(brennock PRIVATE brennock_core comctl32 ${STATIC_RUNTIME})
+add_dependencies(brennock brennock_icon)
 set_target_properties(brennock PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set_property(SOURCE resources/brennock.rc APPEND PROPERTY OBJECT_DEPENDS
-             ${CMAKE_SOURCE_DIR}/resources/brennock.ico ${CMAKE_SOURCE_DIR}/src/form/resource.h)
-set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_SOURCE_DIR}/resources")
+             ${ICON_FILE} ${CMAKE_SOURCE_DIR}/src/form/resource.h)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_BINARY_DIR}/generated")
 
 # Console helpers for the end-to-end tests: each tests/e2e/tools/NAME.cpp becomes NAME.exe.
 file(GLOB E2E_TOOLS CONFIGURE_DEPENDS tests/e2e/tools/*.cpp)

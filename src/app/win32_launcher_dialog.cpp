@@ -1,0 +1,92 @@
+#include "app/win32_launcher_dialog.h"
+
+#include "app/startup.h"
+#include "app/win32_about_dialog.h"
+#include "form/resource.h"
+#include "form/win32_dialog_form.h"
+#include "install/install_paths.h"
+#include "launch/launch_server.h"
+#include "maps/map_choices.h"
+#include "platform/win32_platform.h"
+
+namespace brennock {
+
+namespace {
+
+// The installation paths live for the whole run.
+InstallPaths g_paths;
+
+// Command codes as they arrive in wParam: the control id in the low word, the
+// notification in the high word (BN_CLICKED, which Enter and Escape also send, is 0).
+constexpr WPARAM kInstallDirChanged = MAKEWPARAM(IDC_INSTALL_DIR, EN_CHANGE);
+
+void SetDialogIcon(HWND dialog) {
+    HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_LAUNCHER));
+    SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+void OnInitDialog(HWND dialog) {
+    SetDialogIcon(dialog);
+    Win32DialogForm form(dialog);
+    Win32Platform platform(dialog);
+    StartUp(form, platform, g_paths);
+}
+
+void ShowAbout() {
+    AboutDialog about;
+    about.DoModal();
+}
+
+BOOL OnCommand(HWND dialog, WPARAM command) {
+    Win32DialogForm form(dialog);
+    switch (command) {
+        case IDOK: {
+            Win32Platform platform(dialog);
+            LaunchServer(form, platform, g_paths);
+            return TRUE;
+        }
+        case IDCANCEL:
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDC_ADD_MAP:
+            AddMap(form);
+            return TRUE;
+        case IDC_REMOVE_MAP:
+            RemoveMap(form);
+            return TRUE;
+        case IDC_SET_DEFAULT_MAP:
+            SetDefaultMap(form);
+            return TRUE;
+        case IDC_ABOUT:
+            ShowAbout();
+            return TRUE;
+        case kInstallDirChanged:
+            InstallDirChanged(form, g_paths);
+            return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK LauncherDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    // No C++ exception may unwind into Windows; the only one possible here is
+    // running out of memory, which ends the current command.
+    try {
+        switch (message) {
+            case WM_INITDIALOG:
+                OnInitDialog(dialog);
+                return TRUE;
+            case WM_COMMAND:
+                return OnCommand(dialog, wParam);
+        }
+    } catch (...) {
+        MessageBoxA(dialog, "Brennock ran out of memory; the last action was not completed.",
+                    "Brennock v1.11", MB_OK | MB_ICONERROR);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace brennock

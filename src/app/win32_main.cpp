@@ -1,0 +1,28 @@
+// Entry point: the main dialog, run modally, is the whole program.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "app/win32_launcher_dialog.h"
+#include "form/resource.h"
+#include "platform/win32_platform.h"
+
+namespace {
+
+HINSTANCE g_instance = nullptr;
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    g_instance = instance;
+    InitCommonControls();  // registers the tree view used by the rotation
+    INT_PTR result = DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_LAUNCHER), nullptr,
+                                     brennock::LauncherDialogProc, 0);
+    if (result == -1) {
+        std::string text = "The Brennock window could not be created.\n\n" +
+                           brennock::SystemErrorText(GetLastError());
+        MessageBoxA(nullptr, text.c_str(), "Brennock v1.11", MB_OK | MB_ICONERROR);
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Owners for the Windows handles the program opens, so each is closed once.
+#ifndef BRENNOCK_WIN32_HANDLES_H
+#define BRENNOCK_WIN32_HANDLES_H
+
+#include <windows.h>
+
+namespace brennock {
+
+// A FindFirstFileA search, ended with FindClose.
+class ScopedFind {
+public:
+    explicit ScopedFind(HANDLE search) : search_(search) {}
+    ~ScopedFind() {
+        if (valid()) FindClose(search_);
+    }
+    ScopedFind(const ScopedFind&) = delete;
+    ScopedFind& operator=(const ScopedFind&) = delete;
+
+    HANDLE get() const { return search_; }
+    bool valid() const { return search_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE search_;
+};
+
+// An open registry key, closed with RegCloseKey.
+class ScopedRegistryKey {
+public:
+    explicit ScopedRegistryKey(HKEY key) : key_(key) {}
+    ~ScopedRegistryKey() {
+        if (key_) RegCloseKey(key_);
+    }
+    ScopedRegistryKey(const ScopedRegistryKey&) = delete;
+    ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
+
+private:
+    HKEY key_;
+};
+
+}  // namespace brennock
+
+#endif

@@ -1,0 +1,148 @@
+#include "platform/win32_platform.h"
+
+#include <direct.h>
+
+#include <vector>
+
+#include "platform/win32_handles.h"
+
+namespace brennock {
+
+namespace {
+
+// The server runs in a console of its own, above normal priority, without
+// inheriting our error mode (so its own crash boxes show).
+constexpr DWORD kServerCreationFlags =
+    CREATE_NEW_CONSOLE | HIGH_PRIORITY_CLASS | CREATE_DEFAULT_ERROR_MODE;
+
+constexpr DWORD kErrorTextCapacity = 1028;
+
+const char kMessageCaption[] = "Brennock v1.11";
+
+}  // namespace
+
+std::string SystemErrorText(DWORD error) {
+    char text[kErrorTextCapacity] = {};
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, error, 0, text, kErrorTextCapacity, nullptr);
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
+                          text[length - 1] == ' ')) {
+        text[--length] = '\0';
+    }
+    if (length == 0) return "Windows error " + std::to_string(error) + ".";
+    return text;
+}
+
+bool Win32Platform::Check(BOOL ok) {
+    if (!ok) lastError_ = GetLastError();
+    return ok != FALSE;
+}
+
+bool Win32Platform::ReadUserRegistryValue(const std::string& key, const std::string& name,
+                                          std::size_t capacity, std::string& value) {
+    value.clear();
+    HKEY opened = nullptr;
+    // Read access is all we need, and all a standard user may have on the game's key.
+    LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_QUERY_VALUE, &opened);
+    if (status != ERROR_SUCCESS) {
+        lastError_ = static_cast<DWORD>(status);
+        return false;
+    }
+    ScopedRegistryKey owner(opened);
+    // One byte more than we hand out, always zero, so data stored without its
+    // NUL still ends inside the buffer.
+    std::vector<char> data(capacity + 1, '\0');
+    DWORD size = static_cast<DWORD>(capacity);
+    status = RegQueryValueExA(opened, name.c_str(), nullptr, nullptr,
+                              reinterpret_cast<BYTE*>(data.data()), &size);
+    if (status != ERROR_SUCCESS) {
+        lastError_ = static_cast<DWORD>(status);
+        return false;
+    }
+    std::string text(data.data());
+    if (text.size() + 1 > capacity) return false;  // stored without a NUL and filling it all
+    value = text;
+    return true;
+}
+
+bool Win32Platform::GetLongPath(const std::string& path, std::size_t capacity,
+                                std::string& longPath) {
+    longPath.clear();
+    std::vector<char> buffer(capacity, '\0');
+    DWORD length = GetLongPathNameA(path.c_str(), buffer.data(), static_cast<DWORD>(capacity));
+    if (length == 0) return Check(FALSE);
+    if (length >= capacity) return false;  // the value is the size it would need
+    longPath.assign(buffer.data(), length);
+    return true;
+}
+
+bool Win32Platform::SetCurrentDir(const std::string& dir) {
+    // The C runtime's change also records a drive's current directory in the environment.
+    if (_chdir(dir.c_str()) == 0) return true;
+    lastError_ = GetLastError();
+    return false;
+}
+
+std::vector<std::string> Win32Platform::FindFiles(const std::string& pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    ScopedFind search(FindFirstFileA(pattern.c_str(), &found));
+    if (!search.valid()) return names;
+    do {
+        names.push_back(found.cFileName);
+    } while (FindNextFileA(search.get(), &found));
+    return names;
+}
+
+std::FILE* Win32Platform::OpenStream(const std::string& path, const char* mode) {
+    SetLastError(ERROR_SUCCESS);
+    std::FILE* stream = std::fopen(path.c_str(), mode);
+    if (!stream) lastError_ = GetLastError();
+    return stream;
+}
+
+bool Win32Platform::FileExists(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Win32Platform::CopyFileOver(const std::string& from, const std::string& to) {
+    return Check(CopyFileA(from.c_str(), to.c_str(), FALSE));
+}
+
+bool Win32Platform::MoveFileOver(const std::string& from, const std::string& to) {
+    return Check(MoveFileExA(from.c_str(), to.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+}
+
+bool Win32Platform::RemoveFile(const std::string& path) {
+    return Check(DeleteFileA(path.c_str()));
+}
+
+bool Win32Platform::RunAndWait(const std::string& commandLine, const std::string& workDir) {
+    // CreateProcessA may write into the command line, so it gets its own copy.
+    std::vector<char> command(commandLine.begin(), commandLine.end());
+    command.push_back('\0');
+    STARTUPINFOA startup;
+    ZeroMemory(&startup, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    ZeroMemory(&process, sizeof process);
+    if (!Check(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
+                              kServerCreationFlags, nullptr, workDir.c_str(), &startup,
+                              &process))) {
+        return false;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return true;
+}
+
+std::string Win32Platform::LastErrorText() { return SystemErrorText(lastError_); }
+
+void Win32Platform::ShowMessage(const std::string& text) {
+    MessageBoxA(owner_, text.c_str(), kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace brennock

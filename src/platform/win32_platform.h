@@ -1,0 +1,44 @@
+// Platform over the ANSI Windows calls.
+#ifndef BRENNOCK_WIN32_PLATFORM_H
+#define BRENNOCK_WIN32_PLATFORM_H
+
+#include <windows.h>
+
+#include "platform/platform.h"
+
+namespace brennock {
+
+class Win32Platform : public Platform {
+public:
+    // Messages are shown over `owner` (may be null).
+    explicit Win32Platform(HWND owner) : owner_(owner) {}
+
+    bool ReadUserRegistryValue(const std::string& key, const std::string& name,
+                               std::size_t capacity, std::string& value) override;
+    bool GetLongPath(const std::string& path, std::size_t capacity,
+                     std::string& longPath) override;
+    bool SetCurrentDir(const std::string& dir) override;
+    std::vector<std::string> FindFiles(const std::string& pattern) override;
+    std::FILE* OpenStream(const std::string& path, const char* mode) override;
+    bool FileExists(const std::string& path) override;
+    bool CopyFileOver(const std::string& from, const std::string& to) override;
+    bool MoveFileOver(const std::string& from, const std::string& to) override;
+    bool RemoveFile(const std::string& path) override;
+    bool RunAndWait(const std::string& commandLine, const std::string& workDir) override;
+    std::string LastErrorText() override;
+    void ShowMessage(const std::string& text) override;
+
+private:
+    // Records GetLastError() when `ok` is false; returns `ok`.
+    bool Check(BOOL ok);
+
+    HWND owner_;
+    DWORD lastError_ = ERROR_SUCCESS;
+};
+
+// The system's message text for an error code, without the trailing line end.
+std::string SystemErrorText(DWORD error);
+
+}  // namespace brennock
+
+#endif
