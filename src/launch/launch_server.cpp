@@ -1,0 +1,125 @@
+#include "launch/launch_server.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "config/server_config.h"
+#include "form/launcher_form.h"
+#include "install/install_paths.h"
+#include "launch/launch_files.h"
+#include "launch/player_config.h"
+#include "platform/platform.h"
+
+namespace brennock {
+
+namespace {
+
+// Joins the non-empty parts with blank lines, so a missing error text leaves no gap.
+std::string Paragraphs(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        if (!text.empty()) text += "\n\n";
+        text += part;
+    }
+    return text;
+}
+
+std::string PathsTooLongMessage(const InstallPaths& paths) {
+    return Paragraphs(
+        {"The server was not launched: the installation directory's path is too long.",
+         paths.installDir,
+         "The paths of the game's files in it would be longer than Windows allows "
+         "(259 characters). Install the game in a folder with a shorter path."});
+}
+
+std::string BackupFailedMessage(const LaunchFiles& files, const std::string& error) {
+    return Paragraphs({"The server was not launched: the player configuration\n" +
+                           files.playerConfig + "\ncould not be backed up to unnamedsoldier.bak.",
+                       error,
+                       "The game overwrites this file while the server runs, so the server is "
+                       "not started without a backup."});
+}
+
+std::string WriteFailedMessage(const LaunchFiles& files, const std::string& error) {
+    return Paragraphs({"The server was not launched: the new settings could not be written to\n" +
+                           files.tempConfig,
+                       error, "server.cfg was left unchanged."});
+}
+
+std::string ReplaceFailedMessage(const LaunchFiles& files, const std::string& error) {
+    return Paragraphs(
+        {"The server was not launched: server.cfg could not be replaced by the new "
+         "settings.\n" +
+             files.serverConfig,
+         error, "server.cfg was left unchanged; the new settings are in\n" + files.tempConfig});
+}
+
+std::string RunFailedMessage(const std::string& executable, const std::string& error) {
+    return Paragraphs({"The server could not be started:\n" + executable, error,
+                       "server.cfg already holds the new settings."});
+}
+
+std::string RestoreFailedMessage(const LaunchFiles& files, const std::string& error) {
+    return Paragraphs({"The player configuration could not be restored:\n" + files.playerConfig,
+                       error, "Its copy from before the launch is in\n" + files.playerBackup});
+}
+
+}  // namespace
+
+void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& paths) {
+    const std::string executable = ChosenExecutable(form, paths);
+    // Refused before anything changes, rather than handing Windows a path it
+    // would reject halfway through the launch.
+    if (!LaunchPathsFit(paths, executable)) {
+        platform.ShowMessage(PathsTooLongMessage(paths));
+        return;
+    }
+    const LaunchFiles files = LaunchFilesIn(paths);
+
+    form.Hide();
+
+    const bool backedUp = BackupPlayerConfig(platform, paths);
+    if (!backedUp) {
+        const std::string error = platform.LastErrorText();
+        // Without a player configuration there is nothing to protect. With one,
+        // the game would overwrite it unprotected and the restore would put an
+        // older backup in its place.
+        if (platform.FileExists(files.playerConfig)) {
+            form.Show();
+            platform.ShowMessage(BackupFailedMessage(files, error));
+            return;
+        }
+    }
+
+    std::string writeError;
+    if (!WriteNewConfig(form, platform, paths, &writeError)) {
+        form.Show();
+        platform.ShowMessage(WriteFailedMessage(files, writeError));
+        return;
+    }
+
+    // One step, so that server.cfg is never missing or partial. On failure the
+    // game has not run: the player configuration needs no restore.
+    if (!platform.MoveFileOver(files.tempConfig, files.serverConfig)) {
+        const std::string error = platform.LastErrorText();
+        form.Show();
+        platform.ShowMessage(ReplaceFailedMessage(files, error));
+        return;
+    }
+
+    // Built after the writer, which fills an empty default map from the rotation.
+    const bool ran = platform.RunAndWait(BuildCommandLine(form, paths), paths.installDir);
+    const std::string runError = ran ? std::string() : platform.LastErrorText();
+
+    form.Show();
+    // Also when this launch made no backup: an existing older one comes back.
+    const bool restored = RestorePlayerConfig(platform, paths);
+    const std::string restoreError = restored ? std::string() : platform.LastErrorText();
+
+    if (!ran) platform.ShowMessage(RunFailedMessage(executable, runError));
+    // Only a backup made now holds the configuration the server may have overwritten.
+    if (!restored && backedUp) platform.ShowMessage(RestoreFailedMessage(files, restoreError));
+}
+
+}  // namespace brennock

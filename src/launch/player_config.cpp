@@ -1,0 +1,18 @@
+#include "launch/player_config.h"
+
+#include "launch/launch_files.h"
+#include "platform/platform.h"
+
+namespace brennock {
+
+bool BackupPlayerConfig(Platform& platform, const InstallPaths& paths) {
+    const LaunchFiles files = LaunchFilesIn(paths);
+    return platform.CopyFileOver(files.playerConfig, files.playerBackup);
+}
+
+bool RestorePlayerConfig(Platform& platform, const InstallPaths& paths) {
+    const LaunchFiles files = LaunchFilesIn(paths);
+    return platform.CopyFileOver(files.playerBackup, files.playerConfig);
+}
+
+}  // namespace brennock

@@ -1,0 +1,62 @@
+// Any bytes as server.cfg: read into a form as start-up does, write the new
+// configuration, put it in server.cfg's place and write again with the same
+// form. Besides the sanitizers' checks, the two files must be byte-identical:
+// nothing piles up or changes from one launch to the next.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "config/server_config.h"
+#include "form/choice_lists.h"
+#include "form/memory_form.h"
+#include "install/install_paths.h"
+#include "support/temp_dir.h"
+#include "support/test_platform.h"
+
+namespace {
+
+using namespace brennock;
+
+// One scratch installation for the whole run, removed at exit.
+const test::TempDir& Scratch() {
+    static const test::TempDir scratch;
+    static const bool made = (scratch.MakeDir("Main"), true);
+    (void)made;
+    return scratch;
+}
+
+[[noreturn]] void Stop(const char* what, const std::string& first, const std::string& second) {
+    std::fprintf(stderr, "%s\n--- first (%zu bytes) ---\n%s\n--- second (%zu bytes) ---\n%s\n",
+                 what, first.size(), first.c_str(), second.size(), second.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const test::TempDir& scratch = Scratch();
+    scratch.WriteFile("Main/server.cfg", std::string(reinterpret_cast<const char*>(data), size));
+    std::remove(scratch.Join("Main/temp.cfg").c_str());
+
+    InstallPaths paths;
+    paths.installDir = scratch.path();
+    DerivePaths(paths);
+    test::TestPlatform platform;
+    MemoryForm form;
+    FillMaxClients(form);
+    FillGameTypes(form);
+
+    if (LoadServerConfig(form, platform, paths) != 1) Stop("server.cfg was not read", "", "");
+    if (WriteNewConfig(form, platform, paths) != 1) Stop("first write failed", "", "");
+    const std::string first = scratch.ReadFile("Main/temp.cfg");
+    if (std::rename(scratch.Join("Main/temp.cfg").c_str(),
+                    scratch.Join("Main/server.cfg").c_str()) != 0) {
+        Stop("temp.cfg could not replace server.cfg", first, "");
+    }
+    if (WriteNewConfig(form, platform, paths) != 1) Stop("second write failed", first, "");
+    const std::string second = scratch.ReadFile("Main/temp.cfg");
+    if (second != first) Stop("writing twice changed the file", first, second);
+    return 0;
+}

@@ -1,0 +1,377 @@
+// The whole launch over an installation in a temporary folder, with a stand-in
+// server: the order of its steps, and for each failure what the user is told
+// and what stays on disk.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "form/choice_lists.h"
+#include "install/install_paths.h"
+#include "launch/launch_server.h"
+#include "support/temp_dir.h"
+#include "support/test_platform.h"
+
+namespace brennock {
+namespace {
+
+const char kOldServerConfig[] =
+    "seta sv_hostname \"Old Host\"\r\n"
+    "seta sv_floodprotect \"1\"\r\n"
+    "map DM/mohdm1\r\n";
+const char kKeptLine[] = "seta sv_floodprotect \"1\"\r\n";
+const char kPlayerConfig[] = "// before the launch\r\nbind w +forward\r\n";
+const char kOlderBackup[] = "// an older backup\r\n";
+const char kServerWrote[] = "// rewritten by the server\r\n";
+const char kAbsent[] = "(no file)";
+
+// What the stand-in server found while it ran.
+struct SeenWhileRunning {
+    bool ran = false;
+    std::string workDir, serverConfig, playerBackup;
+    bool tempConfigExists = true;
+    bool formVisible = true;
+};
+
+// A game installation in a temporary folder: server.cfg with a line the
+// launcher does not manage, a player configuration, the form as start-up
+// leaves it with a few settings changed, and a stand-in server that notes
+// what it finds and overwrites the player configuration, as the game does.
+class Installation {
+public:
+    // `dirLength` 0 installs into the temporary folder itself; otherwise into
+    // a subfolder whose full path has exactly that many characters.
+    explicit Installation(std::size_t dirLength = 0) {
+        paths.installDir = temp.path();
+        if (dirLength > 0) {
+            const std::size_t nameLength = dirLength - temp.path().size() - 1;
+            EXPECT_LT(nameLength, 256u) << "temporary folder too deep for this test";
+            const std::string folder(nameLength, 'g');
+            paths.installDir += "/" + folder;
+            prefix_ = folder + "\\";
+        }
+        DerivePaths(paths);
+        temp.WriteFile(MainFile("server.cfg"), kOldServerConfig);
+        temp.WriteFile(MainFile("configs\\unnamedsoldier.cfg"), kPlayerConfig);
+
+        FillMaxClients(form);
+        FillGameTypes(form);
+        FillExecutables(form);
+        form.ListSelect(IDC_GAME_TYPE, 1);     // Team Match
+        form.ListSelect(IDC_MAX_CLIENTS, 15);  // 16
+        form.SetText(IDC_HOST_NAME, "Launch Test");
+        form.RotationAppend("obj/obj_team2", 80);
+        form.RotationAppend("DM/mohdm1", 80);
+
+        platform.runner = [this](const std::string&, const std::string& workDir) {
+            seen.ran = true;
+            seen.workDir = workDir;
+            seen.serverConfig = Contents("server.cfg");
+            seen.tempConfigExists = temp.Exists(MainFile("temp.cfg"));
+            seen.playerBackup = Contents("configs\\unnamedsoldier.bak");
+            seen.formVisible = form.IsVisible();
+            temp.WriteFile(MainFile("configs\\unnamedsoldier.cfg"), kServerWrote);
+            return true;
+        };
+    }
+
+    // A file in the Main folder, relative to the temporary folder.
+    std::string MainFile(const std::string& name) const { return prefix_ + "Main\\" + name; }
+    void Remove(const std::string& name) const { std::remove(temp.Join(MainFile(name)).c_str()); }
+    std::string Contents(const std::string& name) const {
+        return temp.Exists(MainFile(name)) ? temp.ReadFile(MainFile(name)) : kAbsent;
+    }
+
+    // The platform's log with the writer's reading of the old server.cfg left
+    // out, and with the folders written as <dir> and <main>.
+    std::vector<std::string> Steps() const {
+        std::vector<std::string> steps;
+        for (std::string line : platform.log) {
+            if (line.rfind("open server.cfg", 0) == 0) continue;
+            for (const auto& [folder, mark] :
+                 {std::pair{paths.mainFolder, "<main>"}, std::pair{paths.installDir, "<dir>"}}) {
+                for (std::size_t at;
+                     !folder.empty() && (at = line.find(folder)) != std::string::npos;) {
+                    line.replace(at, folder.size(), mark);
+                }
+            }
+            steps.push_back(line);
+        }
+        return steps;
+    }
+
+    test::TempDir temp;
+    test::TestPlatform platform;
+    test::LoggingForm form{platform.log};
+    InstallPaths paths;
+    SeenWhileRunning seen;
+
+private:
+    std::string prefix_;
+};
+
+// server.cfg as the writer makes it from the form: the form's settings, the
+// old file's unmanaged line, and the default map taken from the rotation.
+bool HoldsNewSettings(const std::string& config) {
+    return config.rfind("seta sv_hostname \"Launch Test\"\r\n", 0) == 0 &&
+           config.find("map obj/obj_team2\r\n") != std::string::npos &&
+           config.find(kKeptLine) != std::string::npos &&
+           config.find("Old Host") == std::string::npos;
+}
+
+const std::string kRunGame =
+    "run \"<dir>\\MOHAA.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
+    "+set sv_maxclients 16 +map obj/obj_team2 +exec server.cfg";
+
+TEST(LaunchServer, BacksUpReplacesRunsHiddenThenShowsAndRestores) {
+    Installation game;
+    LaunchServer(game.form, game.platform, game.paths);
+
+    EXPECT_EQ(game.Steps(), (std::vector<std::string>{
+                                "hide",
+                                "copy unnamedsoldier.cfg unnamedsoldier.bak",
+                                "open temp.cfg wb",
+                                "move temp.cfg server.cfg",
+                                kRunGame,
+                                "show",
+                                "copy unnamedsoldier.bak unnamedsoldier.cfg",
+                            }));
+    // While the server runs: the launcher is hidden, server.cfg holds the new
+    // settings, temp.cfg is gone and the backup is made.
+    ASSERT_TRUE(game.seen.ran);
+    EXPECT_EQ(game.seen.workDir, game.paths.installDir);
+    EXPECT_FALSE(game.seen.formVisible);
+    EXPECT_TRUE(HoldsNewSettings(game.seen.serverConfig)) << game.seen.serverConfig;
+    EXPECT_FALSE(game.seen.tempConfigExists);
+    EXPECT_EQ(game.seen.playerBackup, kPlayerConfig);
+    // Afterwards: the dialog is back, the player configuration is as before and
+    // its backup stays; the default map keeps the rotation's first entry.
+    EXPECT_TRUE(game.platform.messages.empty());
+    EXPECT_TRUE(game.form.IsVisible());
+    EXPECT_EQ(game.Contents("server.cfg"), game.seen.serverConfig);
+    EXPECT_EQ(game.Contents("temp.cfg"), kAbsent);
+    EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), kPlayerConfig);
+    EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), kPlayerConfig);
+    EXPECT_EQ(game.form.GetText(IDC_DEFAULT_MAP, 80), "obj/obj_team2");
+}
+
+enum class ServerConfig { kOld, kNew };
+
+struct LaunchCase {
+    const char* what;
+    std::function<void(Installation&)> arrange;
+    std::vector<std::string> steps;  // the log, messages included
+    ServerConfig serverConfig;
+    bool tempConfigLeft;  // holding the new settings
+    std::string playerConfig, playerBackup;
+};
+
+TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
+    const std::string main = "<main>";
+    const LaunchCase cases[] = {
+        {"installation paths unusable: refused before anything changes",
+         [](Installation& game) {
+             game.paths.installDir = std::string(250, 'x');
+             DerivePaths(game.paths);
+         },
+         {"message The server was not launched: the installation directory's path is too "
+          "long.\n\n<dir>\n\nThe paths of the game's files in it would be longer than Windows "
+          "allows (259 characters). Install the game in a folder with a shorter path."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kAbsent},
+
+        {"player configuration cannot be backed up: refused, the older backup stays",
+         [](Installation& game) {
+             game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
+             game.platform.Fail("copy", "unnamedsoldier.bak", "Access is denied.");
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "show",
+          "message The server was not launched: the player configuration\n" + main +
+              "configs\\unnamedsoldier.cfg\ncould not be backed up to unnamedsoldier.bak.\n\n"
+              "Access is denied.\n\nThe game overwrites this file while the server runs, so the "
+              "server is not started without a backup."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kOlderBackup},
+
+        {"no player configuration: the launch goes on and keeps what the server wrote",
+         [](Installation& game) { game.Remove("configs\\unnamedsoldier.cfg"); },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+          "move temp.cfg server.cfg", kRunGame, "show",
+          "copy unnamedsoldier.bak unnamedsoldier.cfg"},
+         ServerConfig::kNew,
+         false,
+         kServerWrote,
+         kAbsent},
+
+        {"no player configuration but an older backup: the backup is copied back",
+         [](Installation& game) {
+             game.Remove("configs\\unnamedsoldier.cfg");
+             game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+          "move temp.cfg server.cfg", kRunGame, "show",
+          "copy unnamedsoldier.bak unnamedsoldier.cfg"},
+         ServerConfig::kNew,
+         false,
+         kOlderBackup,
+         kOlderBackup},
+
+        {"temp.cfg cannot be created: server.cfg untouched",
+         [](Installation& game) { game.platform.Fail("open", "temp.cfg", "Access is denied."); },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb", "show",
+          "message The server was not launched: the new settings could not be written to\n" + main +
+              "temp.cfg\n\nAccess is denied.\n\nserver.cfg was left unchanged."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kPlayerConfig},
+
+        {"temp.cfg cannot be written (disk full): the partial file is removed",
+         [](Installation& game) { game.platform.FailWritesTo("temp.cfg"); },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+          "remove temp.cfg", "show",
+          "message The server was not launched: the new settings could not be written to\n" + main +
+              "temp.cfg\n\nNo space left on device\n\nserver.cfg was left unchanged."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kPlayerConfig},
+
+        {"server.cfg cannot be replaced: it stays, temp.cfg is left for the user",
+         [](Installation& game) {
+             game.platform.Fail("move", "server.cfg",
+                                "The process cannot access the file because it is being used by "
+                                "another process.");
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+          "move temp.cfg server.cfg", "show",
+          "message The server was not launched: server.cfg could not be replaced by the new "
+          "settings.\n" +
+              main +
+              "server.cfg\n\nThe process cannot access the file because it is being used by "
+              "another process.\n\nserver.cfg was left unchanged; the new settings are in\n" +
+              main + "temp.cfg"},
+         ServerConfig::kOld,
+         true,
+         kPlayerConfig,
+         kPlayerConfig},
+
+        {"the game cannot be started: told after the restore",
+         [](Installation& game) {
+             game.platform.Fail("run", "MOHAA.exe", "The system cannot find the file specified.");
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+          "move temp.cfg server.cfg", kRunGame, "show",
+          "copy unnamedsoldier.bak unnamedsoldier.cfg",
+          "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
+          "the file specified.\n\nserver.cfg already holds the new settings."},
+         ServerConfig::kNew,
+         false,
+         kPlayerConfig,
+         kPlayerConfig},
+
+        {"the stand-alone server (entry 1) cannot be started",
+         [](Installation& game) {
+             game.form.ListSelect(IDC_EXECUTABLE, 1);
+             game.platform.Fail("run", "MOHAA_server.exe",
+                                "The system cannot find the file specified.");
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+          "move temp.cfg server.cfg",
+          "run \"<dir>\\MOHAA_server.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
+          "+set sv_maxclients 16 +map obj/obj_team2 +exec server.cfg",
+          "show", "copy unnamedsoldier.bak unnamedsoldier.cfg",
+          "message The server could not be started:\n<dir>\\MOHAA_server.exe\n\nThe system "
+          "cannot find the file specified.\n\nserver.cfg already holds the new settings."},
+         ServerConfig::kNew,
+         false,
+         kPlayerConfig,
+         kPlayerConfig},
+
+        {"the restore fails: the user is sent to the backup",
+         [](Installation& game) {
+             game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+          "move temp.cfg server.cfg", kRunGame, "show",
+          "copy unnamedsoldier.bak unnamedsoldier.cfg",
+          "message The player configuration could not be restored:\n" + main +
+              "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nIts copy from before the "
+              "launch is in\n" +
+              main + "configs\\unnamedsoldier.bak"},
+         ServerConfig::kNew,
+         false,
+         kServerWrote,
+         kPlayerConfig},
+
+        {"start and restore both fail: both are told, the start first",
+         [](Installation& game) {
+             game.platform.Fail("run", "MOHAA.exe", "The system cannot find the file specified.");
+             game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+          "move temp.cfg server.cfg", kRunGame, "show",
+          "copy unnamedsoldier.bak unnamedsoldier.cfg",
+          "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
+          "the file specified.\n\nserver.cfg already holds the new settings.",
+          "message The player configuration could not be restored:\n" + main +
+              "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nIts copy from before the "
+              "launch is in\n" +
+              main + "configs\\unnamedsoldier.bak"},
+         ServerConfig::kNew,
+         false,
+         kPlayerConfig,
+         kPlayerConfig},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Installation game;
+        c.arrange(game);
+        LaunchServer(game.form, game.platform, game.paths);
+
+        EXPECT_EQ(game.Steps(), c.steps);
+        EXPECT_TRUE(game.form.IsVisible());
+        const std::string serverConfig = game.Contents("server.cfg");
+        if (c.serverConfig == ServerConfig::kOld) {
+            EXPECT_EQ(serverConfig, kOldServerConfig);
+        } else {
+            EXPECT_TRUE(HoldsNewSettings(serverConfig)) << serverConfig;
+        }
+        if (c.tempConfigLeft) {
+            EXPECT_TRUE(HoldsNewSettings(game.Contents("temp.cfg")));
+        } else {
+            EXPECT_EQ(game.Contents("temp.cfg"), kAbsent);
+        }
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), c.playerConfig);
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), c.playerBackup);
+    }
+}
+
+TEST(LaunchServer, RefusesAnInstallDirWhoseLongestFilePathWouldNotFit) {
+    // configs\unnamedsoldier.bak is the longest path: directory + "\\Main\\" +
+    // 26 characters must stay within 259.
+    struct {
+        std::size_t dirLength;
+        bool launched;
+    } cases[] = {{227, true}, {228, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dirLength);
+        Installation game(c.dirLength);
+        ASSERT_EQ(game.paths.installDir.size(), c.dirLength);
+        ASSERT_TRUE(game.paths.usable);
+        LaunchServer(game.form, game.platform, game.paths);
+        EXPECT_EQ(game.seen.ran, c.launched);
+        EXPECT_EQ(game.platform.messages.size(), c.launched ? 0u : 1u);
+        EXPECT_EQ(game.Contents("server.cfg") == kOldServerConfig, !c.launched);
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), kPlayerConfig);
+    }
+}
+
+}  // namespace
+}  // namespace brennock
