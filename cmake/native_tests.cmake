@@ -36,3 +36,6 @@ if(BRENNOCK_WIN32_DIR)
             RESOURCE_LOCK wine TIMEOUT 300)
     endforeach()
 endif()
+
+# Benchmarks, run by hand (bench/run_pak_bench.sh); not tests.
+add_subdirectory(bench)
