@@ -25,8 +25,9 @@ set_property(SOURCE resources/brennock.rc APPEND PROPERTY OBJECT_DEPENDS
              ${ICON_FILE} ${CMAKE_SOURCE_DIR}/src/form/resource.h)
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_BINARY_DIR}/generated")
 
-# Console helpers for the end-to-end tests: each tests/e2e/tools/NAME.cpp becomes NAME.exe.
-file(GLOB E2E_TOOLS CONFIGURE_DEPENDS tests/e2e/tools/*.cpp)
+# Console helpers for the end-to-end tests and the benchmarks: each
+# tests/e2e/tools/NAME.cpp and bench/tools/NAME.cpp becomes tools/NAME.exe.
+file(GLOB E2E_TOOLS CONFIGURE_DEPENDS tests/e2e/tools/*.cpp bench/tools/*.cpp)
 foreach(tool ${E2E_TOOLS})
     get_filename_component(name ${tool} NAME_WE)
     add_executable(${name} ${tool})
