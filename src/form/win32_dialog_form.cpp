@@ -39,7 +39,10 @@ void Win32DialogForm::ListAdd(int id, const std::string& text) {
 }
 
 void Win32DialogForm::ListSelect(int id, int index) {
-    Send(id, CB_SETCURSEL, static_cast<WPARAM>(index < 0 ? -1 : index));
+    // Only -1 reliably clears the selection: some combo boxes (Wine's) keep the
+    // old one when asked for an index past the end.
+    const int count = static_cast<int>(Send(id, CB_GETCOUNT));
+    Send(id, CB_SETCURSEL, static_cast<WPARAM>(index < 0 || index >= count ? -1 : index));
 }
 
 int Win32DialogForm::ListSelected(int id) { return static_cast<int>(Send(id, CB_GETCURSEL)); }
