@@ -718,6 +718,7 @@ def run_demo(win32_dir, out_dir, launch=True):
         report["command line"] = record["cmdline"].decode("cp1252")
         install.release()
         launcher.wait("visible")
+        report["screenshot after the launch"] = str(launcher.screenshot("demo-after-launch"))
         report["server.cfg"] = install.server_cfg.read_bytes().decode("cp1252")
     launcher.keys("Escape")
     report["exit code"] = launcher.wait_exit()
