@@ -18,7 +18,7 @@ add_custom_target(brennock_icon DEPENDS ${ICON_FILE})
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/*/win32_*.cpp)
 add_executable(brennock WIN32 ${APP_SOURCES} resources/brennock.rc)
 target_include_directories(brennock PRIVATE src)
-target_link_libraries(brennock PRIVATE brennock_core comctl32 ${STATIC_RUNTIME})
+target_link_libraries(brennock PRIVATE brennock_core comctl32 ${STATIC_RUNTIME} -s)
 add_dependencies(brennock brennock_icon)
 set_target_properties(brennock PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set_property(SOURCE resources/brennock.rc APPEND PROPERTY OBJECT_DEPENDS
@@ -36,11 +36,12 @@ foreach(tool ${E2E_TOOLS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endforeach()
 
-# A zip a Windows user can unpack and run: brennock.exe and a short README.
+# A zip a Windows user can unpack and run: brennock.exe and a short README
+# with Windows line ends.
+configure_file(resources/README-windows.txt ${CMAKE_BINARY_DIR}/release/brennock/README.txt
+               @ONLY NEWLINE_STYLE CRLF)
 add_custom_target(release
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/release/brennock
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:brennock> ${CMAKE_SOURCE_DIR}/resources/README-windows.txt
-            ${CMAKE_BINARY_DIR}/release/brennock/
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:brennock> ${CMAKE_BINARY_DIR}/release/brennock/
     COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/release
             ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/brennock-${PROJECT_VERSION}.zip --format=zip brennock
     DEPENDS brennock
