@@ -14,14 +14,17 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,34 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The two platform calls the search makes, over POSIX; the rest is unused here.
+// A file read with pread: one call for a read anywhere, as through a Windows handle.
+class PosixRandomAccessFile : public brennock::RandomAccessFile {
+public:
+    explicit PosixRandomAccessFile(int fd) : fd_(fd) {}
+    ~PosixRandomAccessFile() override { close(fd_); }
+    PosixRandomAccessFile(const PosixRandomAccessFile&) = delete;
+    PosixRandomAccessFile& operator=(const PosixRandomAccessFile&) = delete;
+
+    std::size_t ReadAt(std::uint64_t offset, unsigned char* into, std::size_t count) override {
+        std::size_t done = 0;
+        while (done < count && offset + done <= static_cast<std::uint64_t>(INT64_MAX)) {
+            ssize_t got = pread(fd_, into + done, count - done, static_cast<off_t>(offset + done));
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    std::uint64_t Size() override {
+        struct stat info;
+        return fstat(fd_, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    }
+
+private:
+    int fd_;
+};
+
+// The platform calls the search makes, over POSIX; the rest is unused here.
 class BenchPlatform : public brennock::Platform {
 public:
     bool ReadUserRegistryValue(const std::string&, const std::string&, std::size_t,
@@ -60,6 +90,11 @@ public:
     }
     std::FILE* OpenStream(const std::string& path, const char* mode) override {
         return std::fopen(path.c_str(), mode);
+    }
+    std::unique_ptr<brennock::RandomAccessFile> OpenRandomAccess(const std::string& path) override {
+        int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        return std::make_unique<PosixRandomAccessFile>(fd);
     }
     bool FileExists(const std::string&) override { return false; }
     bool CopyFileOver(const std::string&, const std::string&) override { return false; }

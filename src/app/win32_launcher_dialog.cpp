@@ -26,10 +26,27 @@ void SetDialogIcon(HWND dialog) {
     SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
+// Keeps a control from redrawing itself while it is filled. The map chooser
+// takes an entry per map of every add-on archive at start-up; the dialog is
+// not shown yet, so it is drawn whole once it is.
+class ScopedNoRedraw {
+public:
+    explicit ScopedNoRedraw(HWND control) : control_(control) {
+        SendMessageA(control_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~ScopedNoRedraw() { SendMessageA(control_, WM_SETREDRAW, TRUE, 0); }
+    ScopedNoRedraw(const ScopedNoRedraw&) = delete;
+    ScopedNoRedraw& operator=(const ScopedNoRedraw&) = delete;
+
+private:
+    HWND control_;
+};
+
 void OnInitDialog(HWND dialog) {
     SetDialogIcon(dialog);
     Win32DialogForm form(dialog);
     Win32Platform platform(dialog);
+    ScopedNoRedraw quietChooser(GetDlgItem(dialog, IDC_MAP_CHOOSER));
     StartUp(form, platform, g_paths);
 }
 

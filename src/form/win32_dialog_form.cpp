@@ -20,7 +20,11 @@ std::vector<char> TextBuffer(std::size_t capacity) {
 }  // namespace
 
 LRESULT Win32DialogForm::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) {
-    return SendDlgItemMessageA(dialog_, id, message, wParam, lParam);
+    if (!lastControl_ || id != lastId_) {
+        lastControl_ = GetDlgItem(dialog_, id);
+        lastId_ = id;
+    }
+    return lastControl_ ? SendMessageA(lastControl_, message, wParam, lParam) : 0;
 }
 
 std::string Win32DialogForm::GetText(int id, std::size_t capacity) {

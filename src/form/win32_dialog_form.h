@@ -34,6 +34,11 @@ private:
     RotationItem NextRotationItem(UINT relation, HTREEITEM from);
 
     HWND dialog_;
+    // The control last sent to: under Wine each look-up of a control by its id
+    // asks the window server, which a start-up filling a list thousands of
+    // times over cannot afford. Controls live as long as the dialog.
+    int lastId_ = 0;
+    HWND lastControl_ = nullptr;
 };
 
 }  // namespace brennock

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "form/launcher_form.h"
+#include "maps/directory_hints.h"
+#include "maps/little_endian.h"
 #include "maps/read_buffer.h"
 #include "platform/platform.h"
 
@@ -67,14 +69,6 @@ bool IsStockArchive(const std::string& fileName) {
     return std::any_of(
         std::begin(kStockArchives), std::end(kStockArchives),
         [&](const char* stock) { return StartsWithIgnoringCase(fileName.c_str(), stock); });
-}
-
-std::uint32_t Field16(const unsigned char* header, std::size_t offset) {
-    return static_cast<std::uint32_t>(header[offset] | header[offset + 1] << 8);
-}
-
-std::uint32_t Field32(const unsigned char* header, std::size_t offset) {
-    return Field16(header, offset) | Field16(header, offset + 2) << 16;
 }
 
 // Adds the map a local header's name stands for, if it names one. `name` is
@@ -171,16 +165,16 @@ void AddArchiveMaps(ReadBuffer& archive, LauncherForm& chooser) {
 int PakScanner::ScanArchive(Platform& platform, const std::string& fileName,
                             LauncherForm& chooser) {
     if (IsStockArchive(fileName)) return 1;
-    std::FILE* stream = platform.OpenStream(fileName, "rb");
-    if (!stream) return 0;
-    // Our own block replaces the stream's buffer, so reads go straight into it.
-    std::setvbuf(stream, nullptr, _IONBF, 0);
-    {
-        ReadBuffer archive(stream);
-        AddArchiveMaps(archive, chooser);
-    }
-    std::fclose(stream);
-    return 1;
+    // Straight from the system rather than through the C runtime's stream,
+    // whose opens, seeks and reads each cost several system calls under Wine.
+    std::unique_ptr<RandomAccessFile> file = platform.OpenRandomAccess(fileName);
+    if (!file) return 0;
+    ReadBuffer archive(*file);
+    // Reading the directory first costs a call or two, and lets the walk
+    // bring in neighbouring headers at once instead of jumping to each.
+    archive.Expect(HeaderRangesFromDirectory(*file));
+    AddArchiveMaps(archive, chooser);
+    return 1;  // `file` closes the archive
 }
 
 }  // namespace brennock

@@ -1,7 +1,7 @@
-// Reads a binary stream through a block of its own. Moving forward inside the
-// block is a pointer move, so walking an archive header by header costs one
-// call into the C runtime per block rather than one per seek: under Wine each
-// seek on the runtime's stream is a system call.
+// Reads a file through a block of its own. Moving forward inside the block is
+// a pointer move, and a short move beyond it is read through, so walking an
+// archive header by header costs one read per block rather than a seek and a
+// read per header: under Wine every call into the system is dear.
 #ifndef BRENNOCK_READ_BUFFER_H
 #define BRENNOCK_READ_BUFFER_H
 
@@ -9,8 +9,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
+
+#include "platform/platform.h"
 
 namespace brennock {
+
+// Bytes [start, end) of a file.
+struct ByteRange {
+    std::uint64_t start;
+    std::uint64_t end;
+};
 
 class ReadBuffer {
 public:
@@ -21,21 +30,27 @@ public:
     // (the system copies every byte) that a walk jumping entry to entry wastes.
     static constexpr std::size_t kFirstReadSize = 512;
 
-    // Reads `stream`, which must stand at its start (as just opened); it stays
-    // open and owned by the caller. A block size of 0 is taken as 1. The first
-    // read, and each after a move beyond the block, asks for kFirstReadSize
-    // bytes; each that follows on without a move for twice as many as the last,
-    // up to the block size.
+    // Reads `file` from its start; it stays owned by the caller. A block size
+    // of 0 is taken as 1. The first read, and each after a move beyond the
+    // block, asks for kFirstReadSize bytes; each that follows on without a
+    // move for twice as many as the last, up to the block size.
+    explicit ReadBuffer(RandomAccessFile& file, std::size_t blockSize = kDefaultBlockSize);
+    // The same over a C stream, which must stand at its start (as just
+    // opened); it stays open and owned by the caller.
     explicit ReadBuffer(std::FILE* stream, std::size_t blockSize = kDefaultBlockSize);
+    ~ReadBuffer();
 
-    // One byte; false once the stream has ended or failed.
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
+
+    // One byte; false once the file has ended or failed.
     bool ReadByte(unsigned char& byte) {
         if (next_ == filled_ && !Refill()) return false;
         byte = block_[next_++];
         return true;
     }
 
-    // Exactly `count` bytes into `into`. False when the stream ends or fails
+    // Exactly `count` bytes into `into`. False when the file ends or fails
     // first; what was there has then been copied and every later read fails.
     bool Read(unsigned char* into, std::size_t count);
 
@@ -43,19 +58,29 @@ public:
     // here: a move beyond the end is found by the next read, which fails.
     void Skip(std::uint64_t count);
 
+    // Ranges the reader will likely be asked for, sorted by their start. A
+    // read that starts inside one reaches to its end and through the ranges
+    // that follow it closely, as far as the block holds, so that neighbouring
+    // headers come in one call. They only size reads: what is read is the file.
+    void Expect(std::vector<ByteRange> ranges);
+
 private:
     bool Refill();
-    bool MoveStream(std::size_t& readThrough);
+    std::size_t PassSkipped();
+    std::size_t ExpectedReadSize(std::uint64_t start, std::uint64_t next);
 
-    std::FILE* stream_;
+    std::unique_ptr<RandomAccessFile> ownStream_;  // set when reading a C stream
+    RandomAccessFile& file_;
     std::size_t capacity_;
     std::unique_ptr<unsigned char[]> block_;  // left uninitialised: only read bytes are used
     std::size_t next_ = 0;                    // the next byte to hand out
     std::size_t filled_ = 0;                  // bytes of block_ holding data
     std::size_t readSize_;                    // what the last read asked for
-    std::uint64_t position_ = 0;              // where the stream stands
+    std::uint64_t position_ = 0;              // where the file goes on after the block
     std::uint64_t skipped_ = 0;               // bytes to pass there before the next block
-    bool ended_ = false;                      // the stream ended or failed: no block is read after
+    bool ended_ = false;                      // the file ended or failed: no block is read after
+    std::vector<ByteRange> expected_;
+    std::size_t nextExpected_ = 0;  // the first expected range not yet passed
 };
 
 }  // namespace brennock

@@ -5,7 +5,9 @@
 #define BRENNOCK_PLATFORM_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,21 @@ namespace brennock {
 
 // Windows' ANSI path limit, the terminating NUL included.
 constexpr std::size_t kMaxPath = 260;
+
+// A file opened for reading only, read at any offset; closed when destroyed.
+// Reads that go on where the last one ended cost no move of the file pointer.
+class RandomAccessFile {
+public:
+    virtual ~RandomAccessFile() = default;
+
+    // Reads up to `count` bytes starting `offset` bytes into the file and
+    // returns how many it read: fewer than `count` only at the end of the file
+    // (an offset beyond the end reads nothing) or when the read failed.
+    virtual std::size_t ReadAt(std::uint64_t offset, unsigned char* into, std::size_t count) = 0;
+
+    // The file's size in bytes; 0 when it cannot be told.
+    virtual std::uint64_t Size() = 0;
+};
 
 class Platform {
 public:
@@ -39,6 +56,10 @@ public:
     // Opens a file with a C stdio mode; the program only uses binary modes
     // ("rb", "wb") and does its own line-end handling. nullptr on failure.
     virtual std::FILE* OpenStream(const std::string& path, const char* mode) = 0;
+
+    // Opens an existing file, not a folder, for reading in binary, sharing it
+    // as OpenStream does. nullptr on failure.
+    virtual std::unique_ptr<RandomAccessFile> OpenRandomAccess(const std::string& path) = 0;
 
     virtual bool FileExists(const std::string& path) = 0;
     // Copies `from` over `to`, overwriting it.

@@ -23,6 +23,23 @@ private:
     HANDLE search_;
 };
 
+// A file opened with CreateFileA, closed with CloseHandle.
+class ScopedFile {
+public:
+    explicit ScopedFile(HANDLE file) : file_(file) {}
+    ~ScopedFile() {
+        if (valid()) CloseHandle(file_);
+    }
+    ScopedFile(const ScopedFile&) = delete;
+    ScopedFile& operator=(const ScopedFile&) = delete;
+
+    HANDLE get() const { return file_; }
+    bool valid() const { return file_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE file_;
+};
+
 // An open registry key, closed with RegCloseKey.
 class ScopedRegistryKey {
 public:

@@ -2,6 +2,8 @@
 
 #include <direct.h>
 
+#include <cstdint>
+#include <new>
 #include <vector>
 
 #include "platform/win32_handles.h"
@@ -18,6 +20,46 @@ constexpr DWORD kServerCreationFlags =
 constexpr DWORD kErrorTextCapacity = 1028;
 
 const char kMessageCaption[] = "Brennock v1.11";
+
+// A file read through its handle. The file pointer is moved only when a read
+// does not start where the last one ended: a read at an offset given in an
+// OVERLAPPED costs about ten times a move and a read under Wine.
+class Win32RandomAccessFile : public RandomAccessFile {
+public:
+    explicit Win32RandomAccessFile(HANDLE file) : file_(file) {}
+
+    std::size_t ReadAt(std::uint64_t offset, unsigned char* into, std::size_t count) override {
+        if ((!positionKnown_ || offset != position_) && !MoveTo(offset)) return 0;
+        DWORD read = 0;
+        if (!ReadFile(file_.get(), into, static_cast<DWORD>(count), &read, nullptr)) {
+            positionKnown_ = false;
+            return 0;
+        }
+        position_ += read;
+        return read;
+    }
+
+    std::uint64_t Size() override {
+        LARGE_INTEGER size;
+        if (!GetFileSizeEx(file_.get(), &size) || size.QuadPart < 0) return 0;
+        return static_cast<std::uint64_t>(size.QuadPart);
+    }
+
+private:
+    bool MoveTo(std::uint64_t offset) {
+        // Beyond what a file pointer can hold is beyond the end of any file.
+        if (offset > static_cast<std::uint64_t>(INT64_MAX)) return false;
+        LARGE_INTEGER distance;
+        distance.QuadPart = static_cast<LONGLONG>(offset);
+        positionKnown_ = SetFilePointerEx(file_.get(), distance, nullptr, FILE_BEGIN) != FALSE;
+        if (positionKnown_) position_ = offset;
+        return positionKnown_;
+    }
+
+    ScopedFile file_;
+    std::uint64_t position_ = 0;  // where the file pointer stands, when known
+    bool positionKnown_ = true;
+};
 
 }  // namespace
 
@@ -99,6 +141,19 @@ std::FILE* Win32Platform::OpenStream(const std::string& path, const char* mode) 
     std::FILE* stream = std::fopen(path.c_str(), mode);
     if (!stream) lastError_ = GetLastError();
     return stream;
+}
+
+std::unique_ptr<RandomAccessFile> Win32Platform::OpenRandomAccess(const std::string& path) {
+    // Shared as the C runtime's fopen shares; a folder cannot be opened this way.
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        lastError_ = GetLastError();
+        return nullptr;
+    }
+    std::unique_ptr<RandomAccessFile> opened(new (std::nothrow) Win32RandomAccessFile(file));
+    if (!opened) CloseHandle(file);
+    return opened;
 }
 
 bool Win32Platform::FileExists(const std::string& path) {

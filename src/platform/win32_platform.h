@@ -20,6 +20,7 @@ public:
     bool SetCurrentDir(const std::string& dir) override;
     std::vector<std::string> FindFiles(const std::string& pattern) override;
     std::FILE* OpenStream(const std::string& path, const char* mode) override;
+    std::unique_ptr<RandomAccessFile> OpenRandomAccess(const std::string& path) override;
     bool FileExists(const std::string& path) override;
     bool CopyFileOver(const std::string& from, const std::string& to) override;
     bool MoveFileOver(const std::string& from, const std::string& to) override;

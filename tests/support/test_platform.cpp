@@ -1,16 +1,56 @@
 #include "support/test_platform.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fnmatch.h>
+#include <limits>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace brennock::test {
+
+namespace {
+
+// A file read with pread: a read anywhere is one call, as through a handle.
+class HostRandomAccessFile : public RandomAccessFile {
+public:
+    explicit HostRandomAccessFile(int fd) : fd_(fd) {}
+    ~HostRandomAccessFile() override { close(fd_); }
+    HostRandomAccessFile(const HostRandomAccessFile&) = delete;
+    HostRandomAccessFile& operator=(const HostRandomAccessFile&) = delete;
+
+    std::size_t ReadAt(std::uint64_t offset, unsigned char* into, std::size_t count) override {
+        std::size_t done = 0;
+        while (done < count) {
+            std::uint64_t at = offset + done;
+            if (at < offset || at > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+                break;  // beyond any file's end
+            }
+            ssize_t got = pread(fd_, into + done, count - done, static_cast<off_t>(at));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    std::uint64_t Size() override {
+        struct stat info;
+        return fstat(fd_, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
 
 std::string BaseName(const std::string& path) {
     std::size_t cut = path.find_last_of("\\/");
@@ -107,6 +147,25 @@ std::FILE* TestPlatform::OpenStream(const std::string& path, const char* mode) {
     std::FILE* stream = std::fopen(HostPath(path).c_str(), mode);
     if (!stream) lastError_ = std::strerror(errno);
     return stream;
+}
+
+std::unique_ptr<RandomAccessFile> TestPlatform::OpenRandomAccess(const std::string& path) {
+    log.push_back("open " + BaseName(path) + " rb");
+    if (Failing("open", path)) return nullptr;
+    int fd = open(HostPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        lastError_ = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        lastError_ = "Access is denied.";
+        close(fd);
+        return nullptr;
+    }
+    std::unique_ptr<RandomAccessFile> opened(new (std::nothrow) HostRandomAccessFile(fd));
+    if (!opened) close(fd);
+    return opened;
 }
 
 bool TestPlatform::FileExists(const std::string& path) {

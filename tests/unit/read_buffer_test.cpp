@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "maps/read_buffer.h"
 #include "support/temp_dir.h"
@@ -86,6 +87,43 @@ TEST_F(ReadBufferTest, MovesBeyondTheEndAreFoundByTheNextRead) {
         in.Skip(distance);
         in.Skip(distance);  // moves add up without wrapping
         EXPECT_FALSE(in.ReadByte(byte));
+    }
+}
+
+TEST_F(ReadBufferTest, ExpectedRangesChangeHowMuchIsReadAtOnceNeverWhatIsRead) {
+    const std::uint64_t moves[] = {0, 10, 1, 100, 3000, 9000, 511, 4097, 2000};
+    const std::uint64_t beyondTheEnd = kContentSize + 1000;
+    struct {
+        const char* what;
+        std::vector<ByteRange> expected;
+    } cases[] = {
+        {"none", {}},
+        {"small ranges, some far apart", {{0, 40}, {17, 60}, {3200, 3300}, {12000, 12100}}},
+        {"overlapping and nested", {{0, 9000}, {5, 20}, {8000, 16000}, {15000, 15001}}},
+        {"reaching past the end", {{100, 200}, {19990, beyondTheEnd}}},
+        {"starting past the end", {{beyondTheEnd, beyondTheEnd + 10}}},
+        {"the whole file", {{0, kContentSize}}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t blockSize : {1, 16, 4096, 65536}) {
+            SCOPED_TRACE(std::string(c.what) + ", block " + std::to_string(blockSize));
+            std::rewind(stream_);
+            ReadBuffer in(stream_, blockSize);
+            in.Expect(c.expected);
+            std::size_t at = 0;
+            for (std::uint64_t move : moves) {
+                in.Skip(move);
+                at += static_cast<std::size_t>(move);
+                unsigned char run[7] = {};
+                ASSERT_TRUE(in.Read(run, sizeof run));
+                EXPECT_EQ(std::string(run, run + 7), content_.substr(at, 7));
+                at += 7;
+            }
+            in.Skip(kContentSize - 2 - at);
+            unsigned char last[3] = {};
+            EXPECT_FALSE(in.Read(last, sizeof last));
+            EXPECT_EQ(std::string(last, last + 2), content_.substr(kContentSize - 2));
+        }
     }
 }
 
