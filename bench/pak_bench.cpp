@@ -10,11 +10,7 @@
 // plus system, which other work on a shared machine disturbs less). The
 // chooser here only counts what it is given, so the figure is the walk's, not
 // the sorted list's.
-#include <dirent.h>
-#include <fcntl.h>
-#include <fnmatch.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,78 +28,11 @@
 #include "install/install_paths.h"
 #include "maps/map_choices.h"
 #include "platform/platform.h"
+#include "support/test_platform.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A file read with pread: one call for a read anywhere, as through a Windows handle.
-class PosixRandomAccessFile : public brennock::RandomAccessFile {
-public:
-    explicit PosixRandomAccessFile(int fd) : fd_(fd) {}
-    ~PosixRandomAccessFile() override { close(fd_); }
-    PosixRandomAccessFile(const PosixRandomAccessFile&) = delete;
-    PosixRandomAccessFile& operator=(const PosixRandomAccessFile&) = delete;
-
-    std::size_t ReadAt(std::uint64_t offset, unsigned char* into, std::size_t count) override {
-        std::size_t done = 0;
-        while (done < count && offset + done <= static_cast<std::uint64_t>(INT64_MAX)) {
-            ssize_t got = pread(fd_, into + done, count - done, static_cast<off_t>(offset + done));
-            if (got <= 0) break;
-            done += static_cast<std::size_t>(got);
-        }
-        return done;
-    }
-
-    std::uint64_t Size() override {
-        struct stat info;
-        return fstat(fd_, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
-    }
-
-private:
-    int fd_;
-};
-
-// The platform calls the search makes, over POSIX; the rest is unused here.
-class BenchPlatform : public brennock::Platform {
-public:
-    bool ReadUserRegistryValue(const std::string&, const std::string&, std::size_t,
-                               std::string&) override {
-        return false;
-    }
-    bool GetLongPath(const std::string&, std::size_t, std::string&) override { return false; }
-    bool SetCurrentDir(const std::string& dir) override { return chdir(dir.c_str()) == 0; }
-    std::vector<std::string> FindFiles(const std::string& pattern) override {
-        std::size_t cut = pattern.find_last_of('/');
-        std::string folder = pattern.substr(0, cut + 1);
-        std::string mask = pattern.substr(cut + 1);
-        std::vector<std::string> names;
-        if (DIR* dir = opendir(folder.c_str())) {
-            while (dirent* entry = readdir(dir)) {
-                if (fnmatch(mask.c_str(), entry->d_name, FNM_CASEFOLD) == 0) {
-                    names.push_back(entry->d_name);
-                }
-            }
-            closedir(dir);
-        }
-        return names;
-    }
-    std::FILE* OpenStream(const std::string& path, const char* mode) override {
-        return std::fopen(path.c_str(), mode);
-    }
-    std::unique_ptr<brennock::RandomAccessFile> OpenRandomAccess(const std::string& path) override {
-        int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return nullptr;
-        return std::make_unique<PosixRandomAccessFile>(fd);
-    }
-    bool FileExists(const std::string&) override { return false; }
-    bool CopyFileOver(const std::string&, const std::string&) override { return false; }
-    bool MoveFileOver(const std::string&, const std::string&) override { return false; }
-    bool RemoveFile(const std::string&) override { return false; }
-    bool RunAndWait(const std::string&, const std::string&) override { return false; }
-    std::string LastErrorText() override { return std::string(); }
-    void ShowMessage(const std::string&) override {}
-};
 
 // A form that only counts the map names it is given.
 class CountingForm : public brennock::LauncherForm {
@@ -145,7 +74,8 @@ double CpuSeconds(const rusage& usage) {
 
 // The search as start-up runs it; returns the add-on maps found.
 long TimeWalk(const std::string& folder, Timing& timing) {
-    BenchPlatform platform;
+    // The tests' host platform: real files, read with pread.
+    brennock::test::TestPlatform platform;
     brennock::InstallPaths paths;
     paths.mainFolder = folder + "/";
     CountingForm form;
@@ -203,7 +133,7 @@ int main(int argc, char** argv) {
     const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : 7;
 
     Timing timing;
-    long archives = static_cast<long>(BenchPlatform().FindFiles(folder + "/*.pk3").size());
+    long archives = static_cast<long>(brennock::test::TestPlatform().FindFiles(folder + "/*.pk3").size());
     long maps = TimeWalk(folder, timing);  // warms the cache for both
     if (!TimeUnzip(folder, timing)) {
         std::fprintf(stderr, "unzip -Z1 failed in %s (is Info-ZIP unzip installed?)\n",
