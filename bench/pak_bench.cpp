@@ -10,6 +10,7 @@
 // plus system, which other work on a shared machine disturbs less). The
 // chooser here only counts what it is given, so the figure is the walk's, not
 // the sorted list's.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
