@@ -6,53 +6,50 @@
 
 namespace brennock {
 
-// A FindFirstFileA search, ended with FindClose.
-class ScopedFind {
+// Owns one handle; Traits says what an invalid handle is and how to close one.
+template <typename Traits>
+class ScopedHandle {
 public:
-    explicit ScopedFind(HANDLE search) : search_(search) {}
-    ~ScopedFind() {
-        if (valid()) FindClose(search_);
-    }
-    ScopedFind(const ScopedFind&) = delete;
-    ScopedFind& operator=(const ScopedFind&) = delete;
+    using Handle = typename Traits::Handle;
 
-    HANDLE get() const { return search_; }
-    bool valid() const { return search_ != INVALID_HANDLE_VALUE; }
+    explicit ScopedHandle(Handle handle) : handle_(handle) {}
+    ~ScopedHandle() {
+        if (valid()) Traits::Close(handle_);
+    }
+    ScopedHandle(const ScopedHandle&) = delete;
+    ScopedHandle& operator=(const ScopedHandle&) = delete;
+
+    Handle get() const { return handle_; }
+    bool valid() const { return Traits::Valid(handle_); }
 
 private:
-    HANDLE search_;
+    Handle handle_;
+};
+
+// A FindFirstFileA search, ended with FindClose.
+struct FindTraits {
+    using Handle = HANDLE;
+    static bool Valid(HANDLE search) { return search != INVALID_HANDLE_VALUE; }
+    static void Close(HANDLE search) { FindClose(search); }
 };
 
 // A file opened with CreateFileA, closed with CloseHandle.
-class ScopedFile {
-public:
-    explicit ScopedFile(HANDLE file) : file_(file) {}
-    ~ScopedFile() {
-        if (valid()) CloseHandle(file_);
-    }
-    ScopedFile(const ScopedFile&) = delete;
-    ScopedFile& operator=(const ScopedFile&) = delete;
-
-    HANDLE get() const { return file_; }
-    bool valid() const { return file_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE file_;
+struct FileTraits {
+    using Handle = HANDLE;
+    static bool Valid(HANDLE file) { return file != INVALID_HANDLE_VALUE; }
+    static void Close(HANDLE file) { CloseHandle(file); }
 };
 
 // An open registry key, closed with RegCloseKey.
-class ScopedRegistryKey {
-public:
-    explicit ScopedRegistryKey(HKEY key) : key_(key) {}
-    ~ScopedRegistryKey() {
-        if (key_) RegCloseKey(key_);
-    }
-    ScopedRegistryKey(const ScopedRegistryKey&) = delete;
-    ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
-
-private:
-    HKEY key_;
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static bool Valid(HKEY key) { return key != nullptr; }
+    static void Close(HKEY key) { RegCloseKey(key); }
 };
+
+using ScopedFind = ScopedHandle<FindTraits>;
+using ScopedFile = ScopedHandle<FileTraits>;
+using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 
 }  // namespace brennock
 
