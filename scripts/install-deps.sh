@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake make g++ libgtest-dev clang libclang-rt-14-dev python3
     g++-mingw-w64-i686 binutils-mingw-w64-i686
-    wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick
+    wine wine32:i386 wine64 fonts-wine xvfb xdotool x11-utils imagemagick
     zip unzip p7zip-full libarchive-tools openjdk-17-jdk-headless
 )
 
