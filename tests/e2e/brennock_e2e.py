@@ -2,10 +2,11 @@
 client would, for the end-to-end tests and the demo.
 
 One session per Python process: an Xvfb display when there is none, a private
-32-bit Wine prefix (created once under BRENNOCK_E2E_OUT and reused), one
-persistent wineserver, and one uiclient.exe in "serve" mode that reads and
-drives windows by caption and control id. Scratch game installations are made
-on demand and registered the way the game registers itself.
+32-bit Wine prefix (created once under BRENNOCK_E2E_OUT and reused) holding
+Wine's own fonts from Debian's fonts-wine, one persistent wineserver, and one
+uiclient.exe in "serve" mode that reads and drives windows by caption and
+control id. Scratch game installations are made on demand and registered the
+way the game registers itself.
 
 Every wait is for a condition, with a time limit; nothing sleeps blindly.
 
@@ -40,6 +41,11 @@ IDD_ABOUT = 105
 GAME_KEY = r"Software\2015\MOHAA"
 GAME_VALUE = "basepath"
 X11_DRIVER_KEY = r"Software\Wine\X11 Driver"
+# Debian's fonts-wine puts Wine's own fonts here, where Wine does not look for
+# them; without them "MS Sans Serif" is drawn with a wider stand-in (labels are
+# cut) and the caption buttons lack their Marlett glyphs.
+WINE_FONTS = Path("/usr/share/wine/fonts")
+DIALOG_FONTS = ("sserife.fon", "marlett.ttf")  # MS Sans Serif 8 pt, the caption buttons
 
 PREFIX_READY_MARK = "brennock-prefix-ready"
 DEFAULT_PLAYER_CFG = b'// player configuration\r\nseta name "UnnamedSoldier"\r\nbind w "+forward"\r\n'
@@ -480,6 +486,7 @@ class Session:
         self.run(["wineserver", "-p"])
         if fresh:
             self.run(["wineboot", "-i"], limit=120)
+        install_wine_fonts(self.prefix)
         self.ui = UiClient(self)
         # On our own display there is no window manager: Wine draws frames and
         # captions itself, and it does not wait (2 s a window) for a window
@@ -573,6 +580,21 @@ class Session:
         subprocess.run(["convert", "ppm:-", f"png:{path}"], input=previous[0], check=True,
                        timeout=STEP_LIMIT)
         return path
+
+
+def install_wine_fonts(prefix, source=WINE_FONTS):
+    """Copies Wine's own fonts into the prefix's Fonts folder, where every Wine
+    program finds them when it starts; files already there are left alone."""
+    missing = [name for name in DIALOG_FONTS if not (source / name).is_file()]
+    if missing:
+        raise E2EError(f"Wine's fonts {', '.join(missing)} are not in {source}: "
+                       "install Debian's fonts-wine (scripts/install-deps.sh)")
+    fonts = prefix / "drive_c" / "windows" / "Fonts"
+    fonts.mkdir(parents=True, exist_ok=True)
+    for font in sorted(source.glob("*.*")):
+        target = fonts / font.name
+        if not target.exists() or target.stat().st_size != font.stat().st_size:
+            shutil.copyfile(font, target)
 
 
 class FileHolder:

@@ -18,6 +18,8 @@
 //                                    template id, rectangles in dialog units too
 //   template WIN DIALOG_ID           the template as compiled into the program: header,
 //                                    controls and the base units of its font
+//   textfit WIN DIALOG_ID            every control's text measured in the template's
+//                                    font, with the control's client width
 //   resources WIN                    the program's dialogs, icon groups (with their
 //                                    images), version and manifest resources
 //   get WIN ID [DIALOG_ID]           one control
@@ -51,6 +53,7 @@
 #include "uiclient_json.h"
 #include "uiclient_resources.h"
 #include "uiclient_template.h"
+#include "uiclient_text.h"
 
 namespace {
 
@@ -365,6 +368,11 @@ std::string Run(const Args& args) {
     if (command == L"dump") return DumpJson(window, args, 2);
     if (command == L"template")
         return TemplateJson(TemplateOf(window, static_cast<int>(Number(args, 2, 0))));
+    if (command == L"textfit") {
+        const DialogTemplateInfo& tmpl = TemplateOf(window, static_cast<int>(Number(args, 2, 0)));
+        if (!tmpl.hasFont) throw Failure{"the dialog template gives no font"};
+        return TextFitJson(window, tmpl);
+    }
     if (command == L"resources")
         return JsonObject().Raw("resources", ResourcesJson(ProcessImage(window))).Str();
     if (command == L"popups") return JsonObject().Raw("popups", PopupsJson(window)).Str();

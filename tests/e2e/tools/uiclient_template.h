@@ -1,6 +1,7 @@
 // Dialog templates as the program under test carries them: the header fields
 // (style, position, size, caption, font) and the dialog base units its font
-// gives, measured on a hidden dialog of our own made from the same template.
+// gives, measured on a hidden dialog of our own made from the same template,
+// which also tells the font the dialog manager made for it.
 // Pixel rectangles of the live controls are turned back into dialog units with
 // those base units.
 #ifndef BRENNOCK_E2E_UICLIENT_TEMPLATE_H
@@ -31,6 +32,8 @@ struct DialogTemplateInfo {
     std::wstring menu, windowClass, caption, fontName;
     int pointSize = 0;
     int baseX = 0, baseY = 0;  // dialog base units of the template's font
+    bool hasFont = false;
+    LOGFONTW font = {};  // the font the dialog manager made from the template
     std::vector<TemplateItem> itemList;
 };
 
@@ -209,6 +212,10 @@ inline DialogTemplateInfo LoadDialogTemplate(const std::string& exePath, int id)
                 MapDialogRect(probe, &units);
                 info.baseX = units.right;
                 info.baseY = units.bottom;
+                // The font goes with the dialog, so only its description is kept.
+                auto font = reinterpret_cast<HFONT>(SendMessageW(probe, WM_GETFONT, 0, 0));
+                info.hasFont = font && GetObjectW(font, sizeof info.font, &info.font) ==
+                                           static_cast<int>(sizeof info.font);
                 DestroyWindow(probe);
             }
         }
