@@ -1,4 +1,4 @@
-#include "form/memory_form.h"
+#include "support/memory_form.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,19 +15,13 @@ unsigned char Fold(char c) {
     return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-}  // namespace
-
-std::string CutToCapacity(const std::string& text, std::size_t capacity) {
-    if (capacity == 0) return std::string();
-    std::string cut(text.c_str());
-    if (cut.size() > capacity - 1) cut.resize(capacity - 1);
-    return cut;
-}
-
+// Case-insensitive ASCII ordering, as the sorted map chooser keeps its entries.
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return Fold(x) < Fold(y); });
 }
+
+}  // namespace
 
 std::string MemoryForm::GetText(int id, std::size_t capacity) {
     if (IsDropDownList(id)) {

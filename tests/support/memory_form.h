@@ -1,7 +1,7 @@
 // LauncherForm held in memory, behaving like the dialog's controls. Used by the
 // native tests; it knows each control's kind from its identifier.
-#ifndef BRENNOCK_MEMORY_FORM_H
-#define BRENNOCK_MEMORY_FORM_H
+#ifndef BRENNOCK_TESTS_MEMORY_FORM_H
+#define BRENNOCK_TESTS_MEMORY_FORM_H
 
 #include <functional>
 #include <list>
@@ -58,9 +58,6 @@ private:
     RotationItem selected_ = nullptr;
     bool visible_ = true;
 };
-
-// Case-insensitive ASCII ordering used by the sorted map chooser.
-bool LessIgnoringCase(const std::string& a, const std::string& b);
 
 }  // namespace brennock
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form/memory_form.h"
+#include "support/memory_form.h"
 
 namespace brennock::test {
 
