@@ -1,8 +1,7 @@
-#include <string>
+#include "launch/command_line.h"
 
 #include "form/launcher_form.h"
 #include "install/install_paths.h"
-#include "launch/launch_server.h"
 #include "maps/map_choices.h"
 
 namespace brennock {

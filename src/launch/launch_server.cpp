@@ -6,6 +6,7 @@
 #include "config/server_config.h"
 #include "form/launcher_form.h"
 #include "install/install_paths.h"
+#include "launch/command_line.h"
 #include "launch/launch_files.h"
 #include "launch/player_config.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
-#include "launch/launch_server.h"
+#include "launch/command_line.h"
 #include "support/memory_form.h"
 
 namespace brennock {
