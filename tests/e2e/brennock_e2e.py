@@ -34,10 +34,10 @@ import time
 import unittest
 from pathlib import Path
 
+from resource_ids import IDC_STATIC
+
 MAIN_CAPTION = "Brennock v1.11"
 ABOUT_CAPTION = "About"
-IDD_LAUNCHER = 101
-IDD_ABOUT = 105
 GAME_KEY = r"Software\2015\MOHAA"
 GAME_VALUE = "basepath"
 X11_DRIVER_KEY = r"Software\Wine\X11 Driver"
@@ -312,8 +312,8 @@ class Window:
     def controls(self, dialog_id=None):
         """Controls with an id, by id; plus "statics": labels and group boxes."""
         dump = self.dump(dialog_id)
-        by_id = {c["id"]: c for c in dump["controls"] if c["id"] != -1}
-        by_id["statics"] = [c for c in dump["controls"] if c["id"] == -1]
+        by_id = {c["id"]: c for c in dump["controls"] if c["id"] != IDC_STATIC}
+        by_id["statics"] = [c for c in dump["controls"] if c["id"] == IDC_STATIC]
         return by_id
 
     def control(self, control_id, dialog_id=None):

@@ -14,7 +14,9 @@ from pathlib import Path
 
 HEADER = Path(__file__).resolve().parents[2] / "src" / "form" / "resource.h"
 
-_DEFINE = re.compile(r"^\s*#\s*define\s+([A-Z_][A-Z0-9_]*)\s+\(?\s*(-?(?:0x[0-9A-Fa-f]+|\d+))\s*\)?\s*(?://.*)?$")
+# "#define NAME 1001", "#define NAME (-1)", "#define NAME 0x10 // note"
+_DEFINE = re.compile(r"^\s*#\s*define\s+([A-Z_][A-Z0-9_]*)\s+"
+                     r"\(?\s*(-?(?:0x[0-9A-Fa-f]+|\d+))\s*\)?\s*(?://.*)?$")
 
 
 def parse(text):

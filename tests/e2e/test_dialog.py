@@ -7,13 +7,13 @@ import unittest
 from collections import namedtuple
 
 import brennock_e2e as e2e
+import resource_ids as rc
 from brennock_e2e import setUpModule, tearDownModule  # noqa: F401 (module fixtures)
 from winconst import *  # noqa: F401,F403
 
 Kind = namedtuple("Kind", "cls type_mask type_value required forbidden border")
 
 RT_DIALOG, RT_GROUP_ICON, RT_VERSION = 5, 14, 16
-IDI_LAUNCHER = 104
 
 BUTTON = Kind("Button", BS_TYPEMASK, BS_PUSHBUTTON, WS_TABSTOP, 0, False)
 DEFAULT_BUTTON = Kind("Button", BS_TYPEMASK, BS_DEFPUSHBUTTON, WS_TABSTOP, 0, False)
@@ -38,34 +38,34 @@ MOVED_BY_CONTROLS = WS_BORDER | WS_VSCROLL
 # id, kind, text, (x, y, width, height) in dialog units; a drop-down's height
 # includes its dropped list.
 MAIN_CONTROLS = [
-    (1, DEFAULT_BUTTON, "Launch MoH:AA", (118, 262, 199, 14)),
-    (2, BUTTON, "Quit", (7, 262, 50, 14)),
-    (1032, EDIT, None, (101, 13, 327, 14)),
-    (1036, LIST, None, (102, 29, 327, 173)),
-    (1013, EDIT, None, (51, 68, 114, 14)),
-    (1014, EDIT, None, (51, 83, 59, 14)),
-    (1015, EDIT, None, (51, 97, 171, 14)),
-    (1016, EDIT, None, (51, 112, 170, 14)),
-    (1019, EDIT, None, (51, 127, 118, 14)),
-    (1000, LIST, None, (95, 182, 89, 251)),
-    (1001, LIST, None, (95, 198, 90, 198)),
-    (1012, EDIT, None, (95, 214, 89, 14)),
-    (1018, CHECK, "Team Damage", (41, 230, 63, 10)),
-    (1028, DIGITS, None, (270, 185, 32, 14)),
-    (1029, DIGITS, None, (270, 201, 32, 14)),
-    (1030, DIGITS, None, (270, 217, 32, 14)),
-    (1031, DIGITS, None, (270, 233, 32, 14)),
-    (1017, CHECK, "Allow Download", (325, 188, 67, 10)),
-    (1020, CHECK, "GameSpy", (345, 200, 47, 10)),
-    (1022, DIGITS, None, (381, 211, 32, 14)),
-    (1023, DIGITS, None, (381, 226, 32, 14)),
-    (1008, BUTTON, "Add map", (254, 65, 50, 26)),
-    (1009, BUTTON, "Remove map", (254, 90, 50, 29)),
-    (1010, BUTTON, "Default Map", (254, 119, 50, 28)),
-    (1011, CHOOSER, None, (308, 65, 122, 70)),
-    (1026, TREE, None, (308, 78, 121, 70)),
-    (1027, READ_ONLY, None, (308, 149, 122, 14)),
-    (1034, BUTTON, "About", (393, 262, 50, 14)),
+    (rc.IDOK, DEFAULT_BUTTON, "Launch MoH:AA", (118, 262, 199, 14)),
+    (rc.IDCANCEL, BUTTON, "Quit", (7, 262, 50, 14)),
+    (rc.IDC_INSTALL_DIR, EDIT, None, (101, 13, 327, 14)),
+    (rc.IDC_EXECUTABLE, LIST, None, (102, 29, 327, 173)),
+    (rc.IDC_HOST_NAME, EDIT, None, (51, 68, 114, 14)),
+    (rc.IDC_ADMIN_NAME, EDIT, None, (51, 83, 59, 14)),
+    (rc.IDC_MOTD, EDIT, None, (51, 97, 171, 14)),
+    (rc.IDC_URL, EDIT, None, (51, 112, 170, 14)),
+    (rc.IDC_CONNECTION, EDIT, None, (51, 127, 118, 14)),
+    (rc.IDC_MAX_CLIENTS, LIST, None, (95, 182, 89, 251)),
+    (rc.IDC_GAME_TYPE, LIST, None, (95, 198, 90, 198)),
+    (rc.IDC_RCON_PASSWORD, EDIT, None, (95, 214, 89, 14)),
+    (rc.IDC_TEAM_DAMAGE, CHECK, "Team Damage", (41, 230, 63, 10)),
+    (rc.IDC_FRAG_LIMIT, DIGITS, None, (270, 185, 32, 14)),
+    (rc.IDC_TIME_LIMIT, DIGITS, None, (270, 201, 32, 14)),
+    (rc.IDC_INACTIVE_SPECTATE, DIGITS, None, (270, 217, 32, 14)),
+    (rc.IDC_INACTIVE_KICK, DIGITS, None, (270, 233, 32, 14)),
+    (rc.IDC_ALLOW_DOWNLOAD, CHECK, "Allow Download", (325, 188, 67, 10)),
+    (rc.IDC_GAMESPY, CHECK, "GameSpy", (345, 200, 47, 10)),
+    (rc.IDC_MIN_PING, DIGITS, None, (381, 211, 32, 14)),
+    (rc.IDC_MAX_PING, DIGITS, None, (381, 226, 32, 14)),
+    (rc.IDC_ADD_MAP, BUTTON, "Add map", (254, 65, 50, 26)),
+    (rc.IDC_REMOVE_MAP, BUTTON, "Remove map", (254, 90, 50, 29)),
+    (rc.IDC_SET_DEFAULT_MAP, BUTTON, "Default Map", (254, 119, 50, 28)),
+    (rc.IDC_MAP_CHOOSER, CHOOSER, None, (308, 65, 122, 70)),
+    (rc.IDC_ROTATION, TREE, None, (308, 78, 121, 70)),
+    (rc.IDC_DEFAULT_MAP, READ_ONLY, None, (308, 149, 122, 14)),
+    (rc.IDC_ABOUT, BUTTON, "About", (393, 262, 50, 14)),
 ]
 
 GROUP_BOXES = [
@@ -96,27 +96,30 @@ LABELS = [
     ("Default map", (259, 151, 39, 8)),
 ]
 
-# Launch, Quit, maximum clients, game type, Add map, Remove map, Default Map,
-# RCON password, host name, admin name, MOTD, URL, Allow Download, Team Damage,
-# connection, GameSpy, min ping, max ping, map chooser, rotation, default map,
-# frag limit, time limit, inactive spectate, inactive kick, installation
-# directory, About, executable.
-TAB_ORDER = [1, 2, 1000, 1001, 1008, 1009, 1010, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019,
-             1020, 1022, 1023, 1011, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1034, 1036]
+TAB_ORDER = [
+    rc.IDOK, rc.IDCANCEL, rc.IDC_MAX_CLIENTS, rc.IDC_GAME_TYPE, rc.IDC_ADD_MAP,
+    rc.IDC_REMOVE_MAP, rc.IDC_SET_DEFAULT_MAP, rc.IDC_RCON_PASSWORD, rc.IDC_HOST_NAME,
+    rc.IDC_ADMIN_NAME, rc.IDC_MOTD, rc.IDC_URL, rc.IDC_ALLOW_DOWNLOAD, rc.IDC_TEAM_DAMAGE,
+    rc.IDC_CONNECTION, rc.IDC_GAMESPY, rc.IDC_MIN_PING, rc.IDC_MAX_PING, rc.IDC_MAP_CHOOSER,
+    rc.IDC_ROTATION, rc.IDC_DEFAULT_MAP, rc.IDC_FRAG_LIMIT, rc.IDC_TIME_LIMIT,
+    rc.IDC_INACTIVE_SPECTATE, rc.IDC_INACTIVE_KICK, rc.IDC_INSTALL_DIR, rc.IDC_ABOUT,
+    rc.IDC_EXECUTABLE,
+]
 
 FIXED_LISTS = {
-    1000: [str(n) for n in range(1, 33)],
-    1001: ["Free For All", "Team Match", "Round Based", "Objective Based"],
-    1036: ["Original MOHAA.EXE (can be used by any version of MOH)",
-           "MOHAA_server.exe (only to be used for v1.11 or greater)"],
+    rc.IDC_MAX_CLIENTS: [str(n) for n in range(1, 33)],
+    rc.IDC_GAME_TYPE: ["Free For All", "Team Match", "Round Based", "Objective Based"],
+    rc.IDC_EXECUTABLE: ["Original MOHAA.EXE (can be used by any version of MOH)",
+                        "MOHAA_server.exe (only to be used for v1.11 or greater)"],
 }
 
 STOCK_MAPS = ["DM/mohdm1", "DM/mohdm2", "DM/mohdm3", "DM/mohdm4", "DM/mohdm5", "DM/mohdm6",
               "DM/mohdm7", "obj/obj_team1", "obj/obj_team2", "obj/obj_team3", "obj/obj_team4"]
 
 ABOUT_CONTROLS = [
-    (1, DEFAULT_BUTTON, "OK", (83, 232, 50, 14)),
-    (1035, Kind("Edit", 0, 0, ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL, 0, True),
+    (rc.IDOK, DEFAULT_BUTTON, "OK", (83, 232, 50, 14)),
+    (rc.IDC_ABOUT_TEXT,
+     Kind("Edit", 0, 0, ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL, 0, True),
      None, (7, 22, 200, 200)),
 ]
 
@@ -179,10 +182,10 @@ class DialogLayoutTest(e2e.E2ETestCase):
     def setUp(self):
         super().setUp()
         self.launcher = self.start(self.install)
-        self.dump = self.launcher.dump(e2e.IDD_LAUNCHER)
+        self.dump = self.launcher.dump(rc.IDD_LAUNCHER)
         self.template = self.dump["template"]
-        self.live = {c["id"]: c for c in self.dump["controls"] if c["id"] != -1}
-        self.compiled = {c["id"]: c for c in self.template["controls"] if c["id"] != -1}
+        self.live = {c["id"]: c for c in self.dump["controls"] if c["id"] != rc.IDC_STATIC}
+        self.compiled = {c["id"]: c for c in self.template["controls"] if c["id"] != rc.IDC_STATIC}
 
     def test_caption_position_frame_and_font(self):
         window = self.dump["window"]
@@ -197,15 +200,15 @@ class DialogLayoutTest(e2e.E2ETestCase):
         self.assertEqual(self.template["du"], [0, 0, 450, 284])
         self.assertEqual(self.template["caption"], "Brennock v1.11")
         self.assertEqual((self.template["font"], self.template["points"]), ("MS Sans Serif", 8))
-        self.assertEqual(window["focus"], 1, "Launch has the focus when the dialog opens")
+        self.assertEqual(window["focus"], rc.IDOK, "Launch has the focus when the dialog opens")
         self.launcher.screenshot("main-dialog-layout")
 
     def test_resources(self):
         resources = {(r["type"], r.get("id")): r for r in self.launcher.call("resources")["resources"]}
         english_uk = 0x0809
-        for dialog in (e2e.IDD_LAUNCHER, e2e.IDD_ABOUT):
+        for dialog in (rc.IDD_LAUNCHER, rc.IDD_ABOUT):
             self.assertEqual(resources[RT_DIALOG, dialog]["language"], english_uk)
-        icon = resources[RT_GROUP_ICON, IDI_LAUNCHER]
+        icon = resources[RT_GROUP_ICON, rc.IDI_LAUNCHER]
         sizes = sorted((i["width"], i["height"]) for i in icon["images"])
         self.assertEqual(sizes, [(16, 16), (32, 32)])
         for image in icon["images"]:
@@ -216,12 +219,12 @@ class DialogLayoutTest(e2e.E2ETestCase):
         self.assertEqual(sorted(self.live), sorted(c[0] for c in MAIN_CONTROLS))
         self.assertEqual(sorted(self.compiled), sorted(c[0] for c in MAIN_CONTROLS))
         for control_id, kind, text, rect in MAIN_CONTROLS:
-            with self.subTest(id=control_id):
+            with self.subTest(id=rc.name_of(control_id)):
                 check_control(self, self.live[control_id], self.compiled[control_id], kind, text, rect)
 
     def test_group_boxes_and_labels(self):
-        statics = [c for c in self.dump["controls"] if c["id"] == -1]
-        compiled = {c["text"]: c for c in self.template["controls"] if c["id"] == -1}
+        statics = [c for c in self.dump["controls"] if c["id"] == rc.IDC_STATIC]
+        compiled = {c["text"]: c for c in self.template["controls"] if c["id"] == rc.IDC_STATIC}
         live = {c["text"]: c for c in statics}
         self.assertEqual(sorted(live), sorted(t for t, _ in GROUP_BOXES + LABELS))
         for text, rect in GROUP_BOXES + LABELS:
@@ -240,16 +243,16 @@ class DialogLayoutTest(e2e.E2ETestCase):
 
     def test_fixed_lists_and_their_first_entries(self):
         for control_id, entries in FIXED_LISTS.items():
-            with self.subTest(id=control_id):
+            with self.subTest(id=rc.name_of(control_id)):
                 combo = self.live[control_id]["combo"]
                 self.assertEqual(combo["items"], entries)
                 self.assertEqual(combo["selected"], 0)
                 self.assertEqual(self.live[control_id]["text"], entries[0])
-        chooser = self.live[1011]["combo"]
+        chooser = self.live[rc.IDC_MAP_CHOOSER]["combo"]
         self.assertEqual(chooser["items"], STOCK_MAPS)
         self.assertEqual(chooser["selected"], 0)
-        self.assertEqual(self.live[1011]["text"], "DM/mohdm1")
-        self.assertEqual(self.live[1026]["tree"]["items"], [])
+        self.assertEqual(self.live[rc.IDC_MAP_CHOOSER]["text"], "DM/mohdm1")
+        self.assertEqual(self.live[rc.IDC_ROTATION]["tree"]["items"], [])
 
     def test_tab_key_visits_the_controls_in_order(self):
         self.assertEqual(self.launcher.info()["focus"], TAB_ORDER[0])
@@ -280,19 +283,21 @@ class InstallationDirectoryTest(e2e.E2ETestCase):
             with self.subTest(name):
                 self.session.register(value)
                 launcher = e2e.Launcher(self.session).wait_shown()
-                self.assertEqual(launcher.text(1032), shown)
+                self.assertEqual(launcher.text(rc.IDC_INSTALL_DIR), shown)
                 launcher.end()
 
     def test_typing_a_new_directory(self):
         install = self.make_install()
         launcher = self.start(install)
         typed = r"C:\Games\Medal of Honor Allied Assault (2002)"
-        launcher.click_control(1032)
-        launcher.wait_focus(1032)
+        launcher.click_control(rc.IDC_INSTALL_DIR)
+        launcher.wait_focus(rc.IDC_INSTALL_DIR)
         launcher.keys("End", "shift+Home", "BackSpace")
-        launcher.wait_for(lambda: launcher.text(1032) == "", "directory field emptied")
+        launcher.wait_for(lambda: launcher.text(rc.IDC_INSTALL_DIR) == "",
+                          "directory field emptied")
         launcher.type(typed)
-        launcher.wait_for(lambda: launcher.text(1032) == typed, "typed directory shown")
+        launcher.wait_for(lambda: launcher.text(rc.IDC_INSTALL_DIR) == typed,
+                          "typed directory shown")
 
 
 class EndingTheProgramTest(e2e.E2ETestCase):
@@ -307,11 +312,11 @@ class EndingTheProgramTest(e2e.E2ETestCase):
             launcher.click_close_box()
 
         def quit_button(launcher):
-            launcher.click_control(2)
+            launcher.click_control(rc.IDCANCEL)
 
         def enter_on_focused_quit(launcher):
             launcher.keys("Tab")
-            launcher.wait_focus(2)
+            launcher.wait_focus(rc.IDCANCEL)
             launcher.keys("Return")
 
         for name, way_out in [("Escape", escape), ("close box", close_box),
@@ -320,9 +325,9 @@ class EndingTheProgramTest(e2e.E2ETestCase):
                 install = self.make_install(server_cfg=SERVER_CFG)
                 before = install.snapshot()
                 launcher = self.start(install)
-                launcher.set_text(1013, "Edited host name")
-                launcher.call("check", 1018, 1)
-                launcher.select(1000, 3)
+                launcher.set_text(rc.IDC_HOST_NAME, "Edited host name")
+                launcher.call("check", rc.IDC_TEAM_DAMAGE, 1)
+                launcher.select(rc.IDC_MAX_CLIENTS, 3)
                 way_out(launcher)
                 self.assertEqual(launcher.wait_exit(), 0)
                 self.assertFalse(launcher.exists())
@@ -334,15 +339,14 @@ class EndingTheProgramTest(e2e.E2ETestCase):
         before = install.snapshot()
         launcher = self.start(install)
         launcher.keys("Tab", "Tab", "Tab")
-        launcher.wait_focus(1001)
+        launcher.wait_focus(rc.IDC_GAME_TYPE)
+        dropped = lambda: launcher.control(rc.IDC_GAME_TYPE)["combo"]["dropped_down"]
         for key in ("Escape", "Return"):
             with self.subTest(key):
                 launcher.keys("F4")
-                launcher.wait_for(lambda: launcher.control(1001)["combo"]["dropped_down"],
-                                  "game type list dropped down")
+                launcher.wait_for(dropped, "game type list dropped down")
                 launcher.keys(key)
-                launcher.wait_for(lambda: not launcher.control(1001)["combo"]["dropped_down"],
-                                  "game type list closed")
+                launcher.wait_for(lambda: not dropped(), "game type list closed")
                 self.assertTrue(launcher.visible())
                 self.assertTrue(launcher.running())
         self.assertEqual(install.launches(), [])
@@ -361,12 +365,12 @@ class AboutBoxTest(e2e.E2ETestCase):
         self.about = e2e.Window(self.session, e2e.ABOUT_CAPTION)
 
     def open_about(self):
-        self.launcher.click_control(1034)
+        self.launcher.click_control(rc.IDC_ABOUT)
         self.about.wait("visible")
 
     def test_layout_and_release_notes(self):
         self.open_about()
-        dump = self.about.dump(e2e.IDD_ABOUT)
+        dump = self.about.dump(rc.IDD_ABOUT)
         window, template = dump["window"], dump["template"]
         self.assertEqual(window["caption"], "About")
         self.assertEqual(window["rect"][:2], [0, 0])
@@ -379,12 +383,12 @@ class AboutBoxTest(e2e.E2ETestCase):
             self.assertEqual(bits(style, WS_MINIMIZEBOX | WS_MAXIMIZEBOX), "0x0")
         live = {c["id"]: c for c in dump["controls"]}
         compiled = {c["id"]: c for c in template["controls"]}
-        self.assertEqual(sorted(live), [1, 1035])
+        self.assertEqual(sorted(live), [rc.IDOK, rc.IDC_ABOUT_TEXT])
         for control_id, kind, text, rect in ABOUT_CONTROLS:
-            with self.subTest(id=control_id):
+            with self.subTest(id=rc.name_of(control_id)):
                 check_control(self, live[control_id], compiled[control_id], kind, text, rect)
 
-        notes = live[1035]["text"]
+        notes = live[rc.IDC_ABOUT_TEXT]["text"]
         positions = [re.search(entry, notes) for entry in RELEASE_ENTRIES]
         self.assertTrue(all(positions), f"release notes lack an entry: {notes!r}")
         starts = [match.start() for match in positions]
@@ -397,7 +401,7 @@ class AboutBoxTest(e2e.E2ETestCase):
 
     def test_escape_and_close_box_leave_it_open_enter_closes_it(self):
         self.open_about()
-        self.about.wait_focus(1)
+        self.about.wait_focus(rc.IDOK)
         for name, act in [("Escape", lambda: self.about.keys("Escape")),
                           ("close box", self.about.click_close_box)]:
             with self.subTest(name):
@@ -416,23 +420,23 @@ class AboutBoxTest(e2e.E2ETestCase):
 
     def test_text_cannot_be_edited(self):
         self.open_about()
-        before = self.about.text(1035)
-        self.about.click_control(1035)
-        self.about.wait_focus(1035)
+        before = self.about.text(rc.IDC_ABOUT_TEXT)
+        self.about.click_control(rc.IDC_ABOUT_TEXT)
+        self.about.wait_focus(rc.IDC_ABOUT_TEXT)
         self.about.keys("ctrl+End", "x", "BackSpace", "Delete", "Tab")
-        self.about.wait_focus(1)
-        self.assertEqual(self.about.text(1035), before)
+        self.about.wait_focus(rc.IDOK)
+        self.assertEqual(self.about.text(rc.IDC_ABOUT_TEXT), before)
 
     def test_enter_on_focused_about_button_opens_it(self):
         self.launcher.keys("shift+Tab", "shift+Tab")
-        self.launcher.wait_focus(1034)
+        self.launcher.wait_focus(rc.IDC_ABOUT)
         self.launcher.keys("Return")
         self.about.wait("visible")
         self.assertTrue(self.launcher.visible(), "Enter on About must not launch")
 
     def test_quit_while_open_ends_once_the_box_is_closed(self):
         self.open_about()
-        self.launcher.click_control(2)
+        self.launcher.click_control(rc.IDCANCEL)
         self.launcher.wait("hidden")
         self.assertTrue(self.about.visible())
         self.assertTrue(self.launcher.running())
@@ -441,7 +445,7 @@ class AboutBoxTest(e2e.E2ETestCase):
 
     def test_about_again_opens_a_second_box(self):
         self.open_about()
-        self.launcher.click_control(1034)
+        self.launcher.click_control(rc.IDC_ABOUT)
         boxes = lambda: [w for w in self.session.ui.call("windows", "About")["windows"] if w["visible"]]
         self.launcher.wait_for(lambda: len(boxes()) == 2, "second About box")
 

@@ -7,6 +7,7 @@ import zipfile
 from collections import Counter
 
 import brennock_e2e as e2e
+import resource_ids as rc
 from brennock_e2e import setUpModule, tearDownModule  # noqa: F401 (module fixtures)
 
 STOCK_MAPS = ["DM/mohdm1", "DM/mohdm2", "DM/mohdm3", "DM/mohdm4", "DM/mohdm5", "DM/mohdm6",
@@ -67,7 +68,7 @@ class MapChooserTest(e2e.E2ETestCase):
     def test_add_on_archives_appear_in_the_chooser(self):
         install = self.make_install(pk3s=ADD_ONS)
         launcher = self.start(install)
-        chooser = launcher.control(1011)
+        chooser = launcher.control(rc.IDC_MAP_CHOOSER)
         assert_sorted_chooser(self, chooser["combo"]["items"], STOCK_MAPS + ADD_ON_MAPS)
         self.assertEqual(chooser["combo"]["selected"], 0)
         self.assertEqual(chooser["text"], chooser["combo"]["items"][0])
@@ -81,14 +82,15 @@ class MapChooserTest(e2e.E2ETestCase):
         first = self.make_install(pk3s={"first.pk3": pk3(["maps/dm/first.bsp"])})
         second = self.make_install(pk3s={"second.pk3": pk3(["maps/dm/second.bsp"])})
         launcher = self.start(first)
-        before = launcher.control(1011)["combo"]["items"]
+        before = launcher.control(rc.IDC_MAP_CHOOSER)["combo"]["items"]
         self.assertIn("dm/first", before)
-        launcher.click_control(1032)
-        launcher.wait_focus(1032)
+        launcher.click_control(rc.IDC_INSTALL_DIR)
+        launcher.wait_focus(rc.IDC_INSTALL_DIR)
         launcher.keys("End", "shift+Home", "BackSpace")
         launcher.type(second.win)
-        launcher.wait_for(lambda: launcher.text(1032) == second.win, "new directory typed")
-        self.assertEqual(launcher.control(1011)["combo"]["items"], before)
+        launcher.wait_for(lambda: launcher.text(rc.IDC_INSTALL_DIR) == second.win,
+                          "new directory typed")
+        self.assertEqual(launcher.control(rc.IDC_MAP_CHOOSER)["combo"]["items"], before)
 
 
 class MapButtonsTest(e2e.E2ETestCase):
@@ -98,44 +100,50 @@ class MapButtonsTest(e2e.E2ETestCase):
         self.launcher = self.start(self.make_install(pk3s={"zz.pk3": pk3(["maps/dm/abc.bsp"])}))
 
     def rotation(self):
-        tree = self.launcher.control(1026)["tree"]
+        tree = self.launcher.control(rc.IDC_ROTATION)["tree"]
         return tree["items"], tree["selected"]
 
     def click_and_wait(self, button, condition, what):
         self.launcher.click_control(button)
         self.launcher.wait_for(condition, what)
 
+    def add_and_wait(self, count, what):
+        """Add map, until the rotation holds `count` entries."""
+        self.click_and_wait(rc.IDC_ADD_MAP, lambda: len(self.rotation()[0]) == count, what)
+
     def test_add_map_twice_remove_map_default_map(self):
         launcher = self.launcher
-        self.assertEqual(launcher.text(1011), "dm/abc")
-        self.click_and_wait(1008, lambda: len(self.rotation()[0]) == 1, "first entry added")
-        self.click_and_wait(1008, lambda: len(self.rotation()[0]) == 2, "second entry added")
+        self.assertEqual(launcher.text(rc.IDC_MAP_CHOOSER), "dm/abc")
+        self.add_and_wait(1, "first entry added")
+        self.add_and_wait(2, "second entry added")
         self.assertEqual(self.rotation()[0], ["dm/abc", "dm/abc"])
 
-        launcher.select(1011, 9)  # obj/obj_team2 in sorted order
-        self.assertEqual(launcher.text(1011), "obj/obj_team2")
-        self.click_and_wait(1008, lambda: len(self.rotation()[0]) == 3, "third entry added")
+        launcher.select(rc.IDC_MAP_CHOOSER, 9)  # obj/obj_team2 in sorted order
+        self.assertEqual(launcher.text(rc.IDC_MAP_CHOOSER), "obj/obj_team2")
+        self.add_and_wait(3, "third entry added")
         self.assertEqual(self.rotation()[0], ["dm/abc", "dm/abc", "obj/obj_team2"])
 
-        launcher.tree_select(1026, 2)
-        self.click_and_wait(1010, lambda: launcher.text(1027) == "obj/obj_team2",
+        launcher.tree_select(rc.IDC_ROTATION, 2)
+        self.click_and_wait(rc.IDC_SET_DEFAULT_MAP,
+                            lambda: launcher.text(rc.IDC_DEFAULT_MAP) == "obj/obj_team2",
                             "default map set")
         # Removing the entry that is the default map leaves the default map.
-        self.click_and_wait(1009, lambda: len(self.rotation()[0]) == 2, "entry removed")
+        self.click_and_wait(rc.IDC_REMOVE_MAP, lambda: len(self.rotation()[0]) == 2,
+                            "entry removed")
         self.assertEqual(self.rotation()[0], ["dm/abc", "dm/abc"])
-        self.assertEqual(launcher.text(1027), "obj/obj_team2")
+        self.assertEqual(launcher.text(rc.IDC_DEFAULT_MAP), "obj/obj_team2")
 
     def test_buttons_without_a_rotation_selection_do_nothing(self):
         launcher = self.launcher
         for _ in range(2):
-            launcher.press(1008)
-        launcher.tree_select(1026, -1)
+            launcher.press(rc.IDC_ADD_MAP)
+        launcher.tree_select(rc.IDC_ROTATION, -1)
         self.assertEqual(self.rotation(), (["dm/abc", "dm/abc"], -1))
-        for button in (1009, 1010):  # Remove map, Default Map
-            with self.subTest(button=button):
+        for button in (rc.IDC_REMOVE_MAP, rc.IDC_SET_DEFAULT_MAP):
+            with self.subTest(button=rc.name_of(button)):
                 launcher.press(button)  # returns once the command is handled
                 self.assertEqual(self.rotation()[0], ["dm/abc", "dm/abc"])
-                self.assertEqual(launcher.text(1027), "")
+                self.assertEqual(launcher.text(rc.IDC_DEFAULT_MAP), "")
 
     def test_typed_names_go_in_as_typed(self):
         launcher = self.launcher
@@ -147,24 +155,23 @@ class MapButtonsTest(e2e.E2ETestCase):
         for typed, added in cases:
             with self.subTest(typed=typed):
                 count = len(self.rotation()[0])
-                launcher.click_control(1011)
+                launcher.click_control(rc.IDC_MAP_CHOOSER)
                 launcher.keys("End", "shift+Home", "BackSpace")
                 if typed:
                     launcher.type(typed)
-                launcher.wait_for(lambda: launcher.text(1011) == typed, "name typed")
-                self.click_and_wait(1008, lambda: len(self.rotation()[0]) == count + 1,
-                                    "typed name added")
+                launcher.wait_for(lambda: launcher.text(rc.IDC_MAP_CHOOSER) == typed, "name typed")
+                self.add_and_wait(count + 1, "typed name added")
                 self.assertEqual(self.rotation()[0][-1], added)
 
     def test_typing_stops_at_the_field_width(self):
         launcher = self.launcher
-        launcher.click_control(1011)
+        launcher.click_control(rc.IDC_MAP_CHOOSER)
         launcher.keys("End", "shift+Home", "BackSpace")
-        launcher.wait_for(lambda: launcher.text(1011) == "", "field emptied")
+        launcher.wait_for(lambda: launcher.text(rc.IDC_MAP_CHOOSER) == "", "field emptied")
         typed = "W" * 60
         launcher.type(typed + "\t")  # Tab: every key before it has been handled
-        launcher.wait_focus(1026)
-        shown = launcher.text(1011)
+        launcher.wait_focus(rc.IDC_ROTATION)
+        shown = launcher.text(rc.IDC_MAP_CHOOSER)
         self.assertTrue(typed.startswith(shown) and 0 < len(shown) < len(typed), shown)
 
 
