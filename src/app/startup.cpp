@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "config/server_config.h"
+#include "config/config_reader.h"
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "maps/map_choices.h"

@@ -1,6 +1,7 @@
-// The lines of server.cfg that the launcher manages. One table serves the
-// reader, which takes a value out of each recognised line, and the writer,
-// which drops the recognised lines of the old file and keeps the others.
+// The settings of server.cfg that the launcher manages, each once: the control
+// that holds it and the line the launcher writes for it. The reader, the
+// writer's block and its filter of the old file's lines all work from this
+// table, so a setting is recognised, shown and written in one way.
 #ifndef BRENNOCK_CONFIG_KEYS_H
 #define BRENNOCK_CONFIG_KEYS_H
 
@@ -10,32 +11,42 @@
 namespace brennock {
 
 enum class ConfigKeyKind {
-    kNumber,  // a small number: selects a list entry or sets a check box
-    kText,    // one text value for an edit field
-    kList,    // the map list, split into rotation entries
+    kText,     // an edit field's text
+    kCount,    // a list whose entry k shows the number k + 1 (maximum clients)
+    kChoice,   // a list whose entry k stands for the number k + 1 (game type)
+    kSwitch,   // a check box: 0 or 1
+    kMapList,  // the rotation, its entries separated by spaces
 };
 
 struct ConfigKey {
-    const char* key;  // the line's first characters, compared without regard to case
+    // How the launcher writes it: "seta", "sets" or "set" before the name; ""
+    // for the map command, which is its own name and has no other form.
+    const char* command;
+    const char* name;  // the variable's name, or "map"
     ConfigKeyKind kind;
-    int control;  // IDC_... of the control the value goes to
+    int control;      // IDC_... of the control that holds the value
+    bool quoted;      // the written value stands in double quotes
+    bool emptyAfter;  // the written line is followed by an empty line
 };
 
 constexpr std::size_t kConfigKeyCount = 19;
 
-// In the order the keys are tested. No key is a prefix of another, so a line
-// is recognised by one key at most.
+// In the order the launcher writes them, the map list before the map line.
 extern const ConfigKey ConfigKeyTable[kConfigKeyCount];
 
-// The key that recognises `line`: its first characters equal the key with ASCII
-// letters folded, over exactly the key's length. So "mapname" is recognised by
-// "map", while a line that begins with a blank, or holds a NUL within the key's
-// length, is recognised by none. nullptr when no key does.
-const ConfigKey* RecognisedKey(const std::string& line);
+struct RecognisedLine {
+    const ConfigKey* key = nullptr;  // nullptr: the line sets nothing the launcher manages
+    std::size_t valueColumn = 0;     // where the value begins: right after the name
+};
 
-// Where the value starts, counted from 0: for a number the character after the
-// separator, for a text or the map list the separator itself.
-std::size_t ValueColumn(const ConfigKey& key);
+// Which managed setting a line of server.cfg sets, as the game's console reads
+// it. A variable is set by "set", "seta" or "sets", one or more blanks (space
+// or tab) and its name, or by its bare name followed by a value (a bare name
+// alone, or followed only by a comment, just shows the value). The map command
+// has its one form. A name counts only whole: followed by a blank, a double
+// quote or the end of the line. The line must not begin with a blank; ASCII
+// letters are compared without regard to case. A NUL, CR or LF ends the line.
+RecognisedLine RecogniseLine(const std::string& line);
 
 }  // namespace brennock
 

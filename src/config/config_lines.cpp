@@ -1,42 +1,26 @@
 #include "config/config_lines.h"
 
-#include <cerrno>
-#include <cstring>
-
 namespace brennock {
 
 const char kLineEnd[] = "\r\n";
 
-bool ConfigLineReader::Next(ConfigLine& line) {
-    line.text.clear();
-    line.ended = false;
-    if (finished_) return false;
-    for (;;) {
-        int c = std::getc(stream_);
-        if (c == EOF || c == kEndOfFileMark) {
-            finished_ = true;
-            if (c == EOF && std::ferror(stream_)) {
-                failed_ = true;
-                error_ = std::strerror(errno);
-            }
+std::vector<ConfigLine> SplitConfigLines(const std::string& bytes) {
+    const std::size_t end = bytes.find(kEndOfFileMark);
+    const std::size_t size = end == std::string::npos ? bytes.size() : end;
+    std::vector<ConfigLine> lines;
+    for (std::size_t begin = 0; begin < size;) {
+        std::size_t newline = bytes.find('\n', begin);
+        if (newline >= size) {
             // A last line without a line end is still a line.
-            return !line.text.empty();
+            lines.push_back({bytes.substr(begin, size - begin), false});
+            break;
         }
-        if (c == '\n') {
-            line.ended = true;
-            return true;
-        }
-        if (c == '\r') {
-            int next = std::getc(stream_);
-            if (next == '\n') {
-                line.ended = true;
-                return true;
-            }
-            // A lone CR belongs to the line; whatever followed it is read next.
-            if (next != EOF) std::ungetc(next, stream_);
-        }
-        line.text.push_back(static_cast<char>(c));
+        std::size_t textEnd = newline;
+        if (textEnd > begin && bytes[textEnd - 1] == '\r') --textEnd;
+        lines.push_back({bytes.substr(begin, textEnd - begin), true});
+        begin = newline + 1;
     }
+    return lines;
 }
 
 }  // namespace brennock

@@ -1,10 +1,13 @@
 #include "launch/launch_server.h"
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 #include <string>
 
-#include "config/server_config.h"
+#include "config/config_writer.h"
 #include "form/launcher_form.h"
+#include "install/game_files.h"
 #include "install/install_paths.h"
 #include "launch/command_line.h"
 #include "launch/launch_files.h"
@@ -26,6 +29,30 @@ std::string Paragraphs(std::initializer_list<std::string> parts) {
     return text;
 }
 
+// The labels of the lists that have no selection. Only a number in server.cfg
+// that a list does not offer leaves one so, and the server must not be
+// started without a client count or a game type.
+std::vector<std::string> UnchosenLists(LauncherForm& form) {
+    std::vector<std::string> labels;
+    for (const auto& [list, label] : {std::pair{IDC_MAX_CLIENTS, "Maximum clients allowed"},
+                                      std::pair{IDC_GAME_TYPE, "Game type"}}) {
+        if (form.ListSelected(list) < 0) labels.push_back(label);
+    }
+    return labels;
+}
+
+std::string UnchosenMessage(const std::vector<std::string>& labels) {
+    if (labels.size() == 1) {
+        return Paragraphs({"The server was not launched: \"" + labels[0] + "\" has no value.",
+                           "server.cfg sets a number that the list does not offer. Choose a "
+                           "value in the list, then launch again."});
+    }
+    return Paragraphs({"The server was not launched: \"" + labels[0] + "\" and \"" + labels[1] +
+                           "\" have no value.",
+                       "server.cfg sets numbers that the lists do not offer. Choose a value in "
+                       "each list, then launch again."});
+}
+
 std::string PathsTooLongMessage(const InstallPaths& paths) {
     return Paragraphs(
         {"The server was not launched: the installation directory's path is too long.",
@@ -34,7 +61,7 @@ std::string PathsTooLongMessage(const InstallPaths& paths) {
          "(259 characters). Install the game in a folder with a shorter path."});
 }
 
-std::string BackupFailedMessage(const LaunchFiles& files, const std::string& error) {
+std::string BackupFailedMessage(const GameFiles& files, const std::string& error) {
     return Paragraphs({"The server was not launched: the player configuration\n" +
                            files.playerConfig + "\ncould not be backed up to unnamedsoldier.bak.",
                        error,
@@ -42,13 +69,12 @@ std::string BackupFailedMessage(const LaunchFiles& files, const std::string& err
                        "not started without a backup."});
 }
 
-std::string WriteFailedMessage(const LaunchFiles& files, const std::string& error) {
-    return Paragraphs({"The server was not launched: the new settings could not be written to\n" +
-                           files.tempConfig,
-                       error, "server.cfg was left unchanged."});
+std::string WriteFailedMessage(const ConfigWriteFailure& failure) {
+    return Paragraphs({"The server was not launched: " + failure.what, failure.systemText,
+                       "server.cfg was left unchanged."});
 }
 
-std::string ReplaceFailedMessage(const LaunchFiles& files, const std::string& error) {
+std::string ReplaceFailedMessage(const GameFiles& files, const std::string& error) {
     return Paragraphs(
         {"The server was not launched: server.cfg could not be replaced by the new "
          "settings.\n" +
@@ -61,7 +87,7 @@ std::string RunFailedMessage(const std::string& executable, const std::string& e
                        "server.cfg already holds the new settings."});
 }
 
-std::string RestoreFailedMessage(const LaunchFiles& files, const std::string& error) {
+std::string RestoreFailedMessage(const GameFiles& files, const std::string& error) {
     return Paragraphs({"The player configuration could not be restored:\n" + files.playerConfig,
                        error, "Its copy from before the launch is in\n" + files.playerBackup});
 }
@@ -69,6 +95,11 @@ std::string RestoreFailedMessage(const LaunchFiles& files, const std::string& er
 }  // namespace
 
 void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& paths) {
+    const std::vector<std::string> unchosen = UnchosenLists(form);
+    if (!unchosen.empty()) {
+        platform.ShowMessage(UnchosenMessage(unchosen));
+        return;
+    }
     const std::string executable = ChosenExecutable(form, paths);
     // Refused before anything changes, rather than handing Windows a path it
     // would reject halfway through the launch.
@@ -76,7 +107,7 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
         platform.ShowMessage(PathsTooLongMessage(paths));
         return;
     }
-    const LaunchFiles files = LaunchFilesIn(paths);
+    const GameFiles files = GameFilesIn(paths);
 
     form.Hide();
 
@@ -93,10 +124,10 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
         }
     }
 
-    std::string writeError;
-    if (!WriteNewConfig(form, platform, paths, &writeError)) {
+    ConfigWriteFailure writeFailure;
+    if (!WriteNewConfig(form, platform, paths, &writeFailure)) {
         form.Show();
-        platform.ShowMessage(WriteFailedMessage(files, writeError));
+        platform.ShowMessage(WriteFailedMessage(writeFailure));
         return;
     }
 

@@ -10,8 +10,9 @@ class LauncherForm;
 class Platform;
 struct InstallPaths;
 
-// The whole launch. Refused before anything changes when a path would not fit
-// Windows' limit or the player configuration cannot be backed up. Every
+// The whole launch. Refused before anything changes when the client count or
+// the game type has no value, when a path would not fit Windows' limit, or
+// when the player configuration cannot be backed up. Every
 // failure is told to the user; server.cfg is only ever replaced whole, and a
 // player configuration that cannot be restored stays in unnamedsoldier.bak.
 void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& paths);

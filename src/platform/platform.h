@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +30,12 @@ public:
     virtual std::uint64_t Size() = 0;
 };
 
+enum class FileRead {
+    kDone,     // the whole file was read
+    kMissing,  // there is no such file
+    kFailed,   // it is there but could not be opened or read
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -53,12 +58,21 @@ public:
     // "C:\\Games\\MOHAA\\Main\\*.pk3", in the order the file system returns them.
     virtual std::vector<std::string> FindFiles(const std::string& pattern) = 0;
 
-    // Opens a file with a C stdio mode; the program only uses binary modes
-    // ("rb", "wb") and does its own line-end handling. nullptr on failure.
-    virtual std::FILE* OpenStream(const std::string& path, const char* mode) = 0;
+    // Reads the whole of an existing file into `bytes`. kMissing when nothing
+    // is at `path`; kFailed when it is there but cannot be opened or read:
+    // `bytes` then holds what was read before the failure.
+    virtual FileRead ReadWholeFile(const std::string& path, std::string& bytes) = 0;
 
-    // Opens an existing file, not a folder, for reading in binary, sharing it
-    // as OpenStream does. nullptr on failure.
+    // Creates `path`, or empties it, and writes `bytes` into it. False when any
+    // of it failed; a partial file may be left.
+    virtual bool WriteWholeFile(const std::string& path, const std::string& bytes) = 0;
+
+    // Fills `into` with `count` bytes from the system's cryptographic random
+    // source. False when the source cannot give them.
+    virtual bool RandomBytes(unsigned char* into, std::size_t count) = 0;
+
+    // Opens an existing file, not a folder, for reading, sharing it with
+    // readers and writers. nullptr on failure.
     virtual std::unique_ptr<RandomAccessFile> OpenRandomAccess(const std::string& path) = 0;
 
     virtual bool FileExists(const std::string& path) = 0;

@@ -1,7 +1,9 @@
 #include "platform/win32_platform.h"
 
 #include <direct.h>
+#include <ntsecapi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -18,6 +20,9 @@ constexpr DWORD kServerCreationFlags =
     CREATE_NEW_CONSOLE | HIGH_PRIORITY_CLASS | CREATE_DEFAULT_ERROR_MODE;
 
 constexpr DWORD kErrorTextCapacity = 1028;
+
+// Whole files are read and written in pieces of this size.
+constexpr DWORD kFileChunk = 64 * 1024;
 
 const char kMessageCaption[] = "Brennock v1.11";
 
@@ -67,8 +72,8 @@ std::string SystemErrorText(DWORD error) {
     char text[kErrorTextCapacity] = {};
     DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                   nullptr, error, 0, text, kErrorTextCapacity, nullptr);
-    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
-                          text[length - 1] == ' ')) {
+    while (length > 0 &&
+           (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == ' ')) {
         text[--length] = '\0';
     }
     if (length == 0) return "Windows error " + std::to_string(error) + ".";
@@ -136,15 +141,55 @@ std::vector<std::string> Win32Platform::FindFiles(const std::string& pattern) {
     return names;
 }
 
-std::FILE* Win32Platform::OpenStream(const std::string& path, const char* mode) {
-    SetLastError(ERROR_SUCCESS);
-    std::FILE* stream = std::fopen(path.c_str(), mode);
-    if (!stream) lastError_ = GetLastError();
-    return stream;
+FileRead Win32Platform::ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    // Shared with readers and writers, as the game and editors open it.
+    ScopedFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        lastError_ = GetLastError();
+        const bool missing =
+            lastError_ == ERROR_FILE_NOT_FOUND || lastError_ == ERROR_PATH_NOT_FOUND;
+        return missing ? FileRead::kMissing : FileRead::kFailed;
+    }
+    std::vector<char> chunk(kFileChunk);
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), chunk.data(), kFileChunk, &read, nullptr)) {
+            lastError_ = GetLastError();
+            return FileRead::kFailed;
+        }
+        if (read == 0) return FileRead::kDone;
+        bytes.append(chunk.data(), read);
+    }
+}
+
+bool Win32Platform::WriteWholeFile(const std::string& path, const std::string& bytes) {
+    ScopedFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return Check(FALSE);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, kFileChunk));
+        DWORD written = 0;
+        if (!Check(WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr))) {
+            return false;
+        }
+        done += written;
+    }
+    // A full disk may show only when the data reaches it.
+    return Check(FlushFileBuffers(file.get()));
+}
+
+bool Win32Platform::RandomBytes(unsigned char* into, std::size_t count) {
+    if (count > MAXDWORD) return false;
+    if (RtlGenRandom(into, static_cast<ULONG>(count))) return true;
+    lastError_ = GetLastError();
+    return false;
 }
 
 std::unique_ptr<RandomAccessFile> Win32Platform::OpenRandomAccess(const std::string& path) {
-    // Shared as the C runtime's fopen shares; a folder cannot be opened this way.
+    // A folder cannot be opened this way.
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -166,13 +211,11 @@ bool Win32Platform::CopyFileOver(const std::string& from, const std::string& to)
 }
 
 bool Win32Platform::MoveFileOver(const std::string& from, const std::string& to) {
-    return Check(MoveFileExA(from.c_str(), to.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    return Check(
+        MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
-bool Win32Platform::RemoveFile(const std::string& path) {
-    return Check(DeleteFileA(path.c_str()));
-}
+bool Win32Platform::RemoveFile(const std::string& path) { return Check(DeleteFileA(path.c_str())); }
 
 bool Win32Platform::RunAndWait(const std::string& commandLine, const std::string& workDir) {
     // CreateProcessA may write into the command line, so it gets its own copy.
@@ -183,9 +226,8 @@ bool Win32Platform::RunAndWait(const std::string& commandLine, const std::string
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
     ZeroMemory(&process, sizeof process);
-    if (!Check(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
-                              kServerCreationFlags, nullptr, workDir.c_str(), &startup,
-                              &process))) {
+    if (!Check(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, kServerCreationFlags,
+                              nullptr, workDir.c_str(), &startup, &process))) {
         return false;
     }
     WaitForSingleObject(process.hProcess, INFINITE);

@@ -19,7 +19,9 @@ public:
                      std::string& longPath) override;
     bool SetCurrentDir(const std::string& dir) override;
     std::vector<std::string> FindFiles(const std::string& pattern) override;
-    std::FILE* OpenStream(const std::string& path, const char* mode) override;
+    FileRead ReadWholeFile(const std::string& path, std::string& bytes) override;
+    bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
+    bool RandomBytes(unsigned char* into, std::size_t count) override;
     std::unique_ptr<RandomAccessFile> OpenRandomAccess(const std::string& path) override;
     bool FileExists(const std::string& path) override;
     bool CopyFileOver(const std::string& from, const std::string& to) override;

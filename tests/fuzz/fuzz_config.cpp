@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "config/server_config.h"
+#include "config/config_reader.h"
+#include "config/config_writer.h"
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "support/memory_form.h"

@@ -6,9 +6,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <fnmatch.h>
 #include <limits>
 #include <new>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,22 +137,63 @@ std::vector<std::string> TestPlatform::FindFiles(const std::string& pattern) {
     return names;
 }
 
-std::FILE* TestPlatform::OpenStream(const std::string& path, const char* mode) {
-    log.push_back("open " + BaseName(path) + " " + mode);
-    if (Failing("open", path)) return nullptr;
-    if (mode[0] == 'w' && fullDisk_.count(BaseName(path))) {
-        // Leave a real (partial) file behind, as a full disk does, then write to /dev/full.
-        std::FILE* partial = std::fopen(HostPath(path).c_str(), mode);
-        if (partial) std::fclose(partial);
-        return std::fopen("/dev/full", mode);
+FileRead TestPlatform::ReadWholeFile(const std::string& path, std::string& bytes) {
+    log.push_back("read " + BaseName(path));
+    bytes.clear();
+    if (Failing("read", path)) return FileRead::kFailed;
+    int fd = open(HostPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        lastError_ = std::strerror(errno);
+        return missing ? FileRead::kMissing : FileRead::kFailed;
     }
-    std::FILE* stream = std::fopen(HostPath(path).c_str(), mode);
-    if (!stream) lastError_ = std::strerror(errno);
-    return stream;
+    FileRead result = FileRead::kDone;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        lastError_ = "Access is denied.";  // as Windows answers for a folder
+        result = FileRead::kFailed;
+    }
+    char chunk[4096];
+    while (result == FileRead::kDone) {
+        ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            lastError_ = std::strerror(errno);
+            result = FileRead::kFailed;
+        }
+        if (got <= 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return result;
+}
+
+bool TestPlatform::WriteWholeFile(const std::string& path, const std::string& bytes) {
+    log.push_back("write " + BaseName(path));
+    const bool failing = Failing("write", path);
+    std::ofstream file(HostPath(path), std::ios::binary | std::ios::trunc);
+    if (!file) {
+        if (!failing) lastError_ = std::strerror(errno);
+        return false;
+    }
+    file.write(bytes.data(),
+               static_cast<std::streamsize>(failing ? bytes.size() / 2 : bytes.size()));
+    file.close();
+    if (failing) return false;
+    if (!file) lastError_ = "The file could not be written.";
+    return static_cast<bool>(file);
+}
+
+bool TestPlatform::RandomBytes(unsigned char* into, std::size_t count) {
+    log.push_back("random " + std::to_string(count));
+    if (randomSource) return randomSource(into, count);
+    std::random_device device;
+    for (std::size_t i = 0; i < count; ++i) into[i] = static_cast<unsigned char>(device());
+    return true;
 }
 
 std::unique_ptr<RandomAccessFile> TestPlatform::OpenRandomAccess(const std::string& path) {
-    log.push_back("open " + BaseName(path) + " rb");
+    log.push_back("open " + BaseName(path));
     if (Failing("open", path)) return nullptr;
     int fd = open(HostPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

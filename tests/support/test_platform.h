@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,9 +25,13 @@ public:
                      std::string& longPath) override;
     bool SetCurrentDir(const std::string& dir) override;
     std::vector<std::string> FindFiles(const std::string& pattern) override;
-    std::FILE* OpenStream(const std::string& path, const char* mode) override;
-    // Logged and failed like OpenStream with mode "rb"; a folder cannot be
-    // opened, as under Windows.
+    FileRead ReadWholeFile(const std::string& path, std::string& bytes) override;
+    // A failing write leaves the first half of the bytes behind, as a full disk does.
+    bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
+    // From `randomSource` when set, else from the host's random device.
+    bool RandomBytes(unsigned char* into, std::size_t count) override;
+    // Logged as "open NAME" and failed by "open"; a folder cannot be opened,
+    // as under Windows.
     std::unique_ptr<RandomAccessFile> OpenRandomAccess(const std::string& path) override;
     bool FileExists(const std::string& path) override;
     bool CopyFileOver(const std::string& from, const std::string& to) override;
@@ -44,18 +47,19 @@ public:
     // Short (8.3) forms and the long forms GetLongPath turns them into.
     std::map<std::string, std::string> longNames;
     // Makes an operation fail for every path whose file name is `fileName`:
-    // op is "open", "copy" (by its target), "move" (by its target), "remove",
-    // "run" (by the executable's file name), "chdir". `error` is the system text.
+    // op is "read", "write", "open" (an archive), "copy" (by its target), "move"
+    // (by its target), "remove", "run" (by the executable's file name), "chdir".
+    // `error` is the system text.
     void Fail(const std::string& op, const std::string& fileName,
               const std::string& error = "Access is denied.");
-    // Makes writes to `fileName` fail as on a full disk (the stream is /dev/full).
-    void FailWritesTo(const std::string& fileName) { fullDisk_.insert(fileName); }
+    // The random source; by default the host's random device.
+    std::function<bool(unsigned char* into, std::size_t count)> randomSource;
     // The process starter; by default it starts nothing and returns true.
     std::function<bool(const std::string& commandLine, const std::string& workDir)> runner;
 
     // --- what happened ---
     // One line per call, file names without their folders, e.g.
-    // "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+    // "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
     // "move temp.cfg server.cfg", "run <command line>", "message <text>".
     std::vector<std::string> log;
     std::vector<std::string> messages;
@@ -67,7 +71,6 @@ private:
     bool Failing(const std::string& op, const std::string& path);
 
     std::map<std::pair<std::string, std::string>, std::string> failures_;
-    std::set<std::string> fullDisk_;
     std::string lastError_;
     std::string originalDir_;
 };

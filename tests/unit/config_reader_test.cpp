@@ -1,9 +1,14 @@
-// Reading server.cfg into the form at start-up.
+// Reading server.cfg into the form at start-up: which lines set a managed
+// setting, the value each one gives, and the form that results.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <set>
+
 #include "config/config_defaults.h"
+#include "config/config_keys.h"
 #include "config/config_reader.h"
-#include "config/server_config.h"
+#include "config/config_values.h"
 #include "config_test_fixture.h"
 
 namespace brennock {
@@ -15,37 +20,101 @@ using test::StartUpState;
 using test::StateOf;
 using test::With;
 
-TEST(ReadSmallNumber, TakesFourCharactersOrTwoAfterAQuote) {
+TEST(RecogniseLine, EverySpellingTheConsoleAcceptsAndOnlyWholeNames) {
     const struct {
         std::string line;
-        std::size_t column;
-        int expected;
+        const char* name;    // the setting recognised; nullptr for none
+        std::size_t column;  // where its value begins
     } cases[] = {
-        {"seta sv_maxclients \"16\"", 19, 16},
-        {"seta sv_maxclients 20", 19, 20},
-        {"seta sv_maxclients \"100\"", 19, 10},  // a quoted number keeps two digits
-        {"seta sv_maxclients 12345", 19, 1234},  // an unquoted one four characters
-        {"seta sv_maxclients \"0\"", 19, 0},
-        {"seta sv_maxclients \"7", 19, 7},
-        {"seta sv_maxclients \"", 19, 0},
-        {"seta sv_maxclients", 19, 0},  // the line ends before the column
-        {"seta sv_maxclients ", 19, 0},
-        {"seta sv_maxclients -3", 19, -3},
-        {"seta sv_maxclients +8x", 19, 8},
-        {"seta sv_maxclients     9", 19, 0},  // white space fills the four characters
-        {"seta sv_maxclients  9", 19, 9},
-        {"seta sv_maxclients \"  9\"", 19, 0},
-        {"seta sv_maxclients abc", 19, 0},
-        {std::string("seta sv_maxclients 2\0003", 22), 19, 2},  // a NUL ends the line
-        {"seta g_teamdamage \"2\"", 18, 2},
+        // set, seta, sets, or the bare name followed by a value.
+        {"seta sv_maxclients \"16\"", "sv_maxclients", 18},
+        {"set sv_maxclients 4", "sv_maxclients", 17},
+        {"sets sv_maxclients 4", "sv_maxclients", 18},
+        {"sv_maxclients 4", "sv_maxclients", 13},
+        {"sv_hostname \"x\"", "sv_hostname", 11},
+        {"sv_hostname\"x\"", "sv_hostname", 11},
+        {"rconpassword \"pw\"", "rconpassword", 12},
+        {"seta g_gametype 4", "g_gametype", 15},
+        {"set sv_hostname \"x\"", "sv_hostname", 15},
+        {"set sv_maplist \"dm/mohdm1\"", "sv_maplist", 14},
+        // Blanks between the words: one or more spaces or tabs.
+        {"set\tg_gametype\t2", "g_gametype", 14},
+        {"seta   sv_hostname \"x\"", "sv_hostname", 18},
+        {"set \t g_inactiveKick 0", "g_inactiveKick", 20},
+        // Letters in any case.
+        {"SETA SV_HOSTNAME \"x\"", "sv_hostname", 16},
+        {"Set G_GameType 3", "g_gametype", 14},
+        {"ADMIN Chief", "Admin", 5},
+        {"MAP dm/x", "map", 3},
+        // A set command counts with nothing after the name: it empties the value.
+        {"sets URL", "URL", 8},
+        {"sets URL   ", "URL", 8},
+        {"set g_motd // no value", "g_motd", 10},
+        // A bare name alone, or with only a comment, just shows the value.
+        {"sv_hostname", nullptr, 0},
+        {"sv_hostname   ", nullptr, 0},
+        {"sv_hostname // the name", nullptr, 0},
+        {"sv_hostname\t//", nullptr, 0},
+        // The map command has one form, and counts with nothing after it.
+        {"map obj/obj_team2", "map", 3},
+        {"map \"dm/mohdm1\"", "map", 3},
+        {"map", "map", 3},
+        {"set map dm/x", nullptr, 0},
+        {"seta map dm/x", nullptr, 0},
+        // Whole names only.
+        {"mapname foo", nullptr, 0},
+        {"maprotationtime 0", nullptr, 0},
+        {"map_restart", nullptr, 0},
+        {"seta sv_maplist2 \"obj/obj_team1\"", nullptr, 0},
+        {"seta sv_hostnamex \"x\"", nullptr, 0},
+        {"sv_hostnamex \"x\"", nullptr, 0},
+        {"seta sv_hostname/x \"x\"", nullptr, 0},
+        {"settings sv_hostname x", nullptr, 0},
+        {"setu sv_hostname x", nullptr, 0},
+        {"setasv_hostname x", nullptr, 0},
+        {"seta", nullptr, 0},
+        {"set  ", nullptr, 0},
+        // Lines that do not begin with the command or the name.
+        {" seta sv_hostname \"x\"", nullptr, 0},
+        {"\tmap dm/x", nullptr, 0},
+        {"//seta sv_hostname \"x\"", nullptr, 0},
+        {"echo seta sv_hostname x", nullptr, 0},
+        {"seta g_gravity 800", nullptr, 0},
+        // NUL, CR: the end of the line for a name, and no name inside them.
+        {std::string("seta sv_host\0name \"x\"", 21), nullptr, 0},
+        {std::string("seta sv_hostname\0\"x\"", 20), "sv_hostname", 16},
+        {"sets URL\rx", "URL", 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(ReadSmallNumber(c.line, c.column), c.expected);
+        const RecognisedLine recognised = RecogniseLine(c.line);
+        if (!c.name) {
+            EXPECT_EQ(recognised.key, nullptr) << recognised.key->name;
+            continue;
+        }
+        ASSERT_NE(recognised.key, nullptr);
+        EXPECT_STREQ(recognised.key->name, c.name);
+        EXPECT_EQ(recognised.valueColumn, c.column);
     }
 }
 
-TEST(ExtractValue, QuotedFromTheFirstQuoteElseFromTheColumnPlusOne) {
+TEST(RecogniseLine, EveryManagedSettingIsRecognisedInEachForm) {
+    for (const ConfigKey& key : ConfigKeyTable) {
+        SCOPED_TRACE(key.name);
+        const std::string name = key.name;
+        if (key.command[0] == '\0') {
+            EXPECT_EQ(RecogniseLine(name + " x").key, &key);
+            continue;
+        }
+        for (const std::string& line :
+             {"set " + name + " x", "seta " + name + " x", "sets " + name + " x", name + " x",
+              std::string(key.command) + " " + name + " \"x\""}) {
+            EXPECT_EQ(RecogniseLine(line).key, &key) << line;
+        }
+    }
+}
+
+TEST(ExtractValue, QuotedAsItStandsUnquotedWithoutBlanksAndComment) {
     const std::string hundred(100, 'h');
     const struct {
         std::string line;
@@ -53,29 +122,71 @@ TEST(ExtractValue, QuotedFromTheFirstQuoteElseFromTheColumnPlusOne) {
         std::size_t capacity;
         std::string expected;
     } cases[] = {
+        // Quoted: from the first quote at or after the column to the next.
         {"seta g_motd \"Hello all\"", 11, 80, "Hello all"},
         {"seta g_motd \"\"", 11, 80, ""},
         {"seta g_motd \"a \"b\"\"", 11, 80, "a "},
         {"seta g_motd \"no closing quote", 11, 80, "no closing quote"},
-        {"seta g_motd junk \"quoted\" tail", 11, 80, "quoted"},  // first quote from the column on
+        {"seta g_motd junk \"quoted\" tail", 11, 80, "quoted"},
+        {"seta g_motd \"  padded  \" // note", 11, 80, "  padded  "},
+        {"seta g_motd \"a // b\"", 11, 80, "a // b"},
+        // Unquoted: blanks before and after dropped, a comment cut off.
         {"sets Admin Chief", 10, 80, "Chief"},
-        {"sets AdminChief", 10, 80, "hief"},            // whatever stands at the column is skipped
-        {"sets Admin   Chief  ", 10, 80, "  Chief  "},  // blanks kept
-        {"sets Admin\tChief", 10, 80, "Chief"},
+        {"sets Admin   Chief  ", 10, 80, "Chief"},
+        {"sets Admin\tChief\t", 10, 80, "Chief"},
+        {"sets Admin John  Smith", 10, 80, "John  Smith"},
+        {"set g_inactiveKick 0\t\t//kick after x sec", 18, 80, "0"},
+        {"map obj/obj_team2   //= stalingrad", 3, 80, "obj/obj_team2"},
+        {"sets Admin //nobody", 10, 80, ""},
+        {"sets Admin Chief//not a comment", 10, 80, "Chief//not a comment"},
+        {"sets URL http://example.com/", 8, 80, "http://example.com/"},
+        {"sets URL http://example.com/ // our site", 8, 80, "http://example.com/"},
         {"sets URL", 8, 80, ""},
         {"sets URL ", 8, 80, ""},
-        {"sets Admin a\rb", 10, 80, "a"},      // a lone CR ends the line
-        {"sets Admin a\r\"b\"", 10, 80, "a"},  // and hides a quote after it
+        // A NUL, CR or LF ends the line, and hides a quote after it.
+        {"sets Admin a\rb", 10, 80, "a"},
+        {"sets Admin a\r\"b\"", 10, 80, "a"},
         {"seta g_motd \"a\rb\"", 11, 80, "a"},
-        {"seta g_motd \"ab\0cd\"", 11, 80, "ab"},  // a NUL ends the value
+        {std::string("seta g_motd \"ab\0cd\"", 19), 11, 80, "ab"},
         {std::string("sets Admin ab\0cd", 16), 10, 80, "ab"},
+        // Cut to the capacity.
         {"seta g_motd \"" + hundred + "\"", 11, 80, std::string(79, 'h')},
         {"sets Admin " + hundred, 10, 80, std::string(79, 'h')},
         {"seta sv_maplist \"" + std::string(300, 'm') + "\"", 15, 255, std::string(254, 'm')},
+        {"seta sv_maxclients \"" + hundred + "\"", 18, kWholeValue, hundred},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(ExtractValue(c.line, c.column, c.capacity), c.expected);
+    }
+}
+
+TEST(ReadNumber, AllItsDigitsAsAtoiTakesThemWithoutOverflow) {
+    const struct {
+        std::string value;
+        int expected;
+    } cases[] = {
+        {"16", 16},
+        {"100", 100},
+        {"12345", 12345},
+        {"0", 0},
+        {"", 0},
+        {"abc", 0},
+        {"-3", -3},
+        {"+8x", 8},
+        {"  9", 9},
+        {"\t9", 9},
+        {"7 8", 7},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999999999", INT_MAX},
+        {"-99999999999999999999999999", INT_MIN},
+        {"000000000000000000000000000012", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ReadNumber(c.value), c.expected);
     }
 }
 
@@ -85,11 +196,20 @@ struct LoadCase {
     ConfigFormState expected;
 };
 
-TEST(LoadServerConfig, TakesEachManagedLineIntoItsControl) {
+void ExpectLoads(const LoadCase& c) {
+    SCOPED_TRACE(c.what);
+    ConfigFolder folder;
+    folder.WriteServerCfg(c.file);
+    MemoryForm form;
+    test::FillListsAsStartUp(form);
+    EXPECT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 1);
+    EXPECT_EQ(StateOf(form), c.expected);
+}
+
+TEST(LoadServerConfig, TakesEachManagedSettingIntoItsControl) {
     const ConfigFormState start = StartUpState();
-    const std::string m300(300, 'm');
     const LoadCase cases[] = {
-        {"every key once",
+        {"every setting once",
          "seta sv_maxclients \"16\"\r\nset g_gametype 2\r\nseta rconpassword \"pw\"\r\n"
          "sets Admin \"Ad\"\r\nseta sv_hostname \"Host\"\r\nseta g_motd \"Motd\"\r\n"
          "sets URL \"http://u/\"\r\nsets Connection \"LAN\"\r\nseta sv_allowDownload \"1\"\r\n"
@@ -117,37 +237,77 @@ TEST(LoadServerConfig, TakesEachManagedLineIntoItsControl) {
                {IDC_INACTIVE_SPECTATE, "30"},
                {IDC_DEFAULT_MAP, "dm/mohdm6"}},
               {"dm/mohdm1", "obj/obj_team2"})},
-        {"none of the keys: start-up state kept", "// comment\r\nseta g_gravity 800\r\n", start},
+        {"the same settings as bare names and other set commands",
+         "sv_maxclients 16\r\nseta g_gametype \"2\"\r\nrconpassword pw\r\nset Admin Ad\r\n"
+         "sv_hostname \"Host\"\r\nsets g_motd Motd\r\nURL http://u/\r\nConnection LAN\r\n"
+         "set sv_allowDownload 1\r\nsv_gamespy 1\r\nset g_teamdamage 1\r\nsv_minping 10\r\n"
+         "set sv_maxping 400\r\nfraglimit 50\r\nset timelimit 20\r\nseta g_inactiveKick 120\r\n"
+         "g_inactiveSpectate 30\r\nmap dm/mohdm6\r\nsv_maplist \"dm/mohdm1 obj/obj_team2\"\r\n",
+         With(start,
+              {{IDC_MAX_CLIENTS, "16"},
+               {IDC_GAME_TYPE, "Team Match"},
+               {IDC_RCON_PASSWORD, "pw"},
+               {IDC_ADMIN_NAME, "Ad"},
+               {IDC_HOST_NAME, "Host"},
+               {IDC_MOTD, "Motd"},
+               {IDC_URL, "http://u/"},
+               {IDC_CONNECTION, "LAN"},
+               {IDC_ALLOW_DOWNLOAD, "1"},
+               {IDC_GAMESPY, "1"},
+               {IDC_TEAM_DAMAGE, "1"},
+               {IDC_MIN_PING, "10"},
+               {IDC_MAX_PING, "400"},
+               {IDC_FRAG_LIMIT, "50"},
+               {IDC_TIME_LIMIT, "20"},
+               {IDC_INACTIVE_KICK, "120"},
+               {IDC_INACTIVE_SPECTATE, "30"},
+               {IDC_DEFAULT_MAP, "dm/mohdm6"}},
+              {"dm/mohdm1", "obj/obj_team2"})},
+        {"none of the settings: start-up state kept", "// comment\r\nseta g_gravity 800\r\n",
+         start},
         {"empty file", "", start},
 
         // Numbers select list entries (shown number - 1) or tick boxes.
         {"quoted clients", "seta sv_maxclients \"16\"\r\n", With(start, {{IDC_MAX_CLIENTS, "16"}})},
         {"unquoted clients", "seta sv_maxclients 20\r\n", With(start, {{IDC_MAX_CLIENTS, "20"}})},
-        {"quoted 100 reads as 10", "seta sv_maxclients \"100\"\r\n",
-         With(start, {{IDC_MAX_CLIENTS, "10"}})},
+        {"clients with a comment", "set sv_maxclients 4\t\t//max players\r\n",
+         With(start, {{IDC_MAX_CLIENTS, "4"}})},
+        {"quoted 100 is 100: no selection", "seta sv_maxclients \"100\"\r\n",
+         With(start, {{IDC_MAX_CLIENTS, ""}})},
+        {"12 after leading zeros", "seta sv_maxclients 0012\r\n",
+         With(start, {{IDC_MAX_CLIENTS, "12"}})},
         {"0 clears the selection", "seta sv_maxclients \"0\"\r\n",
          With(start, {{IDC_MAX_CLIENTS, ""}})},
         {"33 clears the selection", "seta sv_maxclients 33\r\n",
+         With(start, {{IDC_MAX_CLIENTS, ""}})},
+        {"a huge number clears the selection", "seta sv_maxclients 99999999999999999999\r\n",
          With(start, {{IDC_MAX_CLIENTS, ""}})},
         {"no digits clears the selection", "seta sv_maxclients many\r\n",
          With(start, {{IDC_MAX_CLIENTS, ""}})},
         {"game type 4", "set g_gametype 4\r\n", With(start, {{IDC_GAME_TYPE, "Objective Based"}})},
         {"game type quoted", "set g_gametype \"3\"\r\n",
          With(start, {{IDC_GAME_TYPE, "Round Based"}})},
-        {"game type 5", "set g_gametype 5\r\n", With(start, {{IDC_GAME_TYPE, ""}})},
+        {"a mod's game type 6", "set g_gametype 6\r\n", With(start, {{IDC_GAME_TYPE, ""}})},
         {"game type -1", "set g_gametype -1\r\n", With(start, {{IDC_GAME_TYPE, ""}})},
         {"team damage 2 ticks", "seta g_teamdamage \"2\"\r\n",
          With(start, {{IDC_TEAM_DAMAGE, "1"}})},
-        {"check boxes unquoted", "seta sv_gamespy 1\r\nseta sv_allowDownload -1\r\n",
-         With(start, {{IDC_GAMESPY, "1"}, {IDC_ALLOW_DOWNLOAD, "1"}})},
+        {"check boxes unquoted, negative, huge",
+         "seta sv_gamespy 1\r\nseta sv_allowDownload -1\r\ng_teamdamage 88888888888888888\r\n",
+         With(start, {{IDC_GAMESPY, "1"}, {IDC_ALLOW_DOWNLOAD, "1"}, {IDC_TEAM_DAMAGE, "1"}})},
         {"check box 0 clears", "seta sv_gamespy \"1\"\r\nseta sv_gamespy \"0\"\r\n", start},
 
         // Texts.
         {"unquoted admin", "sets Admin Chief\r\n", With(start, {{IDC_ADMIN_NAME, "Chief"}})},
+        {"unquoted admin with blanks around", "sets Admin   Chief  \r\n",
+         With(start, {{IDC_ADMIN_NAME, "Chief"}})},
+        {"unquoted value with a comment", "set g_inactiveKick 0\t\t//kick after x sec\r\n",
+         With(start, {{IDC_INACTIVE_KICK, "0"}})},
+        {"unquoted map with a comment", "map obj/obj_team2   //= stalingrad\r\n",
+         With(start, {{IDC_DEFAULT_MAP, "obj/obj_team2"}})},
+        {"an unquoted URL stays whole", "sets URL http://example.com/\r\n",
+         With(start, {{IDC_URL, "http://example.com/"}})},
         {"unquoted rcon password", "seta rconpassword s3cret\r\n",
          With(start, {{IDC_RCON_PASSWORD, "s3cret"}})},
-        {"unquoted inactive kick", "set g_inactiveKick 300\r\n",
-         With(start, {{IDC_INACTIVE_KICK, "300"}})},
         {"empty quotes", "seta g_motd \"\"\r\n", start},
         {"value cut at the second quote", "seta g_motd \"a \"b\"\"\r\n",
          With(start, {{IDC_MOTD, "a "}})},
@@ -158,23 +318,36 @@ TEST(LoadServerConfig, TakesEachManagedLineIntoItsControl) {
         {"tab as separator", "seta sv_hostname\t\"tabbed\"\r\n",
          With(start, {{IDC_HOST_NAME, "tabbed"}})},
         {"map line", "map obj/obj_team2\r\n", With(start, {{IDC_DEFAULT_MAP, "obj/obj_team2"}})},
-        {"mapname is recognised by map", "mapname foo\r\n",
-         With(start, {{IDC_DEFAULT_MAP, "ame foo"}})},
+        {"mapname and maprotationtime set nothing", "mapname foo\r\nmaprotationtime 0\r\n", start},
+        {"longer names set nothing",
+         "seta sv_hostnamex \"x\"\r\nseta sv_maplist2 \"obj/obj_team1\"\r\nURLs x\r\n", start},
         {"over-long text cut to 79", "seta sv_hostname \"" + std::string(120, 'n') + "\"\r\n",
          With(start, {{IDC_HOST_NAME, std::string(79, 'n')}})},
         {"over-long unquoted text cut to 79", "sets Admin " + std::string(120, 'a') + "\r\n",
          With(start, {{IDC_ADMIN_NAME, std::string(79, 'a')}})},
-        {"key without a value empties the field", "sets URL \"x\"\r\nsets URL\r\n", start},
-        {"last line key without a line end", "sets URL \"x\"\r\nsets URL", start},
-        {"repeated key: the later line wins",
-         "seta sv_hostname \"one\"\r\nseta sv_hostname \"two\"\r\n",
-         With(start, {{IDC_HOST_NAME, "two"}})},
+        {"a set command without a value empties the field", "sets URL \"x\"\r\nsets URL\r\n",
+         start},
+        {"last line without a line end", "sets URL \"x\"\r\nsets URL", start},
+        {"a bare name alone only shows the value: the field keeps the earlier one",
+         "sv_hostname \"x\"\r\nsv_hostname\r\nsv_hostname // shown\r\n",
+         With(start, {{IDC_HOST_NAME, "x"}})},
 
-        // Lines that are not recognised.
+        // The later line wins, whatever its spelling.
+        {"repeated setting", "seta sv_hostname \"one\"\r\nseta sv_hostname \"two\"\r\n",
+         With(start, {{IDC_HOST_NAME, "two"}})},
+        {"later line in another spelling",
+         "seta sv_maxclients \"16\"\r\nset sv_maxclients 4\r\nsets g_gametype 3\r\n"
+         "g_gametype 2\r\nseta sv_hostname \"a\"\r\nSV_HOSTNAME b\r\n",
+         With(start,
+              {{IDC_MAX_CLIENTS, "4"}, {IDC_GAME_TYPE, "Team Match"}, {IDC_HOST_NAME, "b"}})},
+        {"an out-of-range later line clears the selection",
+         "seta sv_maxclients 16\r\nsv_maxclients 40\r\n", With(start, {{IDC_MAX_CLIENTS, ""}})},
+
+        // Lines that set nothing.
         {"indented by a blank", " seta sv_hostname \"x\"\r\n", start},
         {"indented by a tab", "\tseta sv_maxclients 8\r\n\tmap dm/x\r\n", start},
         {"commented out", "//seta sv_hostname \"x\"\r\n", start},
-        {"NUL inside the key", std::string("seta sv_host\0name \"x\"\r\n", 23), start},
+        {"NUL inside the name", std::string("seta sv_host\0name \"x\"\r\n", 23), start},
 
         // The map list.
         {"two names", "seta sv_maplist \"dm/mohdm1 dm/mohdm2\"\r\n",
@@ -185,10 +358,12 @@ TEST(LoadServerConfig, TakesEachManagedLineIntoItsControl) {
         {"three spaces", "seta sv_maplist \"a   b\"\r\n", With(start, {}, {"a", " ", "b"})},
         {"trailing space: trailing empty entry", "seta sv_maplist \"a \"\r\n",
          With(start, {}, {"a", ""})},
-        {"unquoted list", "seta sv_maplist dm/mohdm1 dm/mohdm7\r\n",
+        {"unquoted list with a comment", "set sv_maplist dm/mohdm1 dm/mohdm7  // two maps\r\n",
          With(start, {}, {"dm/mohdm1", "dm/mohdm7"})},
-        {"two list lines both append", "seta sv_maplist \"a b\"\r\nseta sv_maplist \"c\"\r\n",
-         With(start, {}, {"a", "b", "c"})},
+        {"a later list replaces the earlier one",
+         "seta sv_maplist \"a b\"\r\nset sv_maplist \"c\"\r\n", With(start, {}, {"c"})},
+        {"sv_maplist2 is another setting", "seta sv_maplist \"a\"\r\nseta sv_maplist2 \"b\"\r\n",
+         With(start, {}, {"a"})},
         {"entry cut to 79", "seta sv_maplist \"" + std::string(100, 'e') + " x\"\r\n",
          With(start, {}, {std::string(79, 'e'), "x"})},
         {"list value cut to 254, then split",
@@ -198,7 +373,7 @@ TEST(LoadServerConfig, TakesEachManagedLineIntoItsControl) {
               {std::string(79, 'a'), std::string(79, 'b'), std::string(79, 'c'),
                std::string(14, 'd')})},
         {"a long list line is one line, no stray tail",
-         "seta sv_maplist \"" + m300 + "\"\r\nseta sv_hostname \"after\"\r\n",
+         "seta sv_maplist \"" + std::string(300, 'm') + "\"\r\nseta sv_hostname \"after\"\r\n",
          With(start, {{IDC_HOST_NAME, "after"}}, {std::string(79, 'm')})},
 
         // Line ends and special bytes.
@@ -218,24 +393,16 @@ TEST(LoadServerConfig, TakesEachManagedLineIntoItsControl) {
         {"a long comment does not hide the next line",
          "//" + std::string(1000, 'c') + "\r\nseta g_motd \"after\"\r\n",
          With(start, {{IDC_MOTD, "after"}})},
-        {"a long unmanaged line beginning like a key part way is one line",
+        {"a long unmanaged line holding a setting part way is one line",
          "echo " + std::string(260, 'x') + "map dm/x\r\n", start},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ConfigFolder folder;
-        folder.WriteServerCfg(c.file);
-        MemoryForm form;
-        test::FillListsAsStartUp(form);
-        EXPECT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 1);
-        EXPECT_EQ(StateOf(form), c.expected);
-    }
+    for (const auto& c : cases) ExpectLoads(c);
 }
 
-ConfigFormState DefaultsState() {
+ConfigFormState DefaultsState(const std::string& password) {
     return With(StartUpState(), {{IDC_MAX_CLIENTS, "32"},
                                  {IDC_GAME_TYPE, "Free For All"},
-                                 {IDC_RCON_PASSWORD, "XmrwvGigJvnz"},
+                                 {IDC_RCON_PASSWORD, password},
                                  {IDC_ADMIN_NAME, "Admin Name"},
                                  {IDC_HOST_NAME, "Host Name"},
                                  {IDC_MOTD, "LETSGETREADYTORUMBLE!"},
@@ -253,22 +420,22 @@ ConfigFormState DefaultsState() {
 }
 
 TEST(LoadServerConfig, WithoutAReadableFileTheFormGetsTheDefaults) {
-    enum Setup { kNoFile, kCannotOpen, kFolderInItsPlace, kPathsTooLong };
+    enum Setup { kNoFile, kCannotBeRead, kFolderInItsPlace, kPathsTooLong };
     const struct {
         const char* what;
         Setup setup;
     } cases[] = {
         {"no server.cfg", kNoFile},
-        {"server.cfg cannot be opened", kCannotOpen},
+        {"server.cfg cannot be read", kCannotBeRead},
         {"a folder named server.cfg", kFolderInItsPlace},
         {"installation paths too long", kPathsTooLong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ConfigFolder folder;
-        if (c.setup == kCannotOpen) {
+        if (c.setup == kCannotBeRead) {
             folder.WriteServerCfg("seta sv_hostname \"x\"\r\n");
-            folder.platform.Fail("open", "server.cfg");
+            folder.platform.Fail("read", "server.cfg");
         }
         if (c.setup == kFolderInItsPlace) folder.temp.MakeDir("Main/server.cfg");
         if (c.setup == kPathsTooLong) {
@@ -276,14 +443,64 @@ TEST(LoadServerConfig, WithoutAReadableFileTheFormGetsTheDefaults) {
             folder.paths.installDir = std::string(250, 'x');
             DerivePaths(folder.paths);
         }
+        // A fixed random source: byte b gives letter b % 52.
+        folder.platform.randomSource = [](unsigned char* into, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) into[i] = static_cast<unsigned char>(i);
+            return true;
+        };
         MemoryForm form;
         test::FillListsAsStartUp(form);
         EXPECT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 0);
-        EXPECT_EQ(StateOf(form), DefaultsState());
+        EXPECT_EQ(StateOf(form), DefaultsState("ABCDEFGHIJKL"));
         if (c.setup == kPathsTooLong) {
-            EXPECT_TRUE(folder.platform.log.empty());
+            EXPECT_EQ(folder.platform.log, (std::vector<std::string>{"random 24"}));
         }
     }
+}
+
+TEST(NewRconPassword, TwelveLettersOfItsOwnFromTheRandomSource) {
+    const struct {
+        const char* what;
+        std::vector<unsigned char> bytes;  // what the source gives, over and over
+        std::string expected;
+    } cases[] = {
+        {"byte b gives letter b % 52",
+         {0, 25, 26, 51, 52, 103, 104, 155, 156, 207, 1, 27},
+         "AZazAzAzAzBb"},
+        // 208 and above would make some letters likelier than others.
+        {"bytes from 208 up are drawn again", {208, 255, 3, 230}, "DDDDDDDDDDDD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestPlatform platform;
+        std::size_t next = 0;
+        platform.randomSource = [&](unsigned char* into, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) into[i] = c.bytes[next++ % c.bytes.size()];
+            return true;
+        };
+        EXPECT_EQ(NewRconPassword(platform), c.expected);
+    }
+
+    // From the real source: letters only, and a new one each time.
+    test::TestPlatform platform;
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) {
+        const std::string password = NewRconPassword(platform);
+        EXPECT_EQ(password.size(), kRconPasswordLength);
+        EXPECT_EQ(
+            password.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+            std::string::npos)
+            << password;
+        seen.insert(password);
+    }
+    EXPECT_EQ(seen.size(), 20u);
+}
+
+TEST(NewRconPassword, WithoutARandomSourceThePasswordStaysEmpty) {
+    // An empty password turns the remote console off, rather than guessable.
+    test::TestPlatform platform;
+    platform.randomSource = [](unsigned char*, std::size_t) { return false; };
+    EXPECT_EQ(NewRconPassword(platform), "");
 }
 
 TEST(LoadServerConfig, TheUrlDefaultIsANeutralPlaceholder) {

@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "config/config_defaults.h"
-#include "config/server_config.h"
+#include "config/config_reader.h"
+#include "config/config_writer.h"
 #include "config_test_fixture.h"
 
 namespace brennock {
@@ -40,7 +41,7 @@ std::string DefaultsBlock(const std::string& mapList, const std::string& map) {
         std::string("sets URL \"") + kDefaultUrl + "\"",
         "sets Connection \"None\"",
         "",
-        "seta rconpassword \"XmrwvGigJvnz\"",
+        "seta rconpassword \"ABCDEFGHIJKL\"",
         "",
         "seta sv_maxclients \"32\"",
         "set g_gametype 1",
@@ -61,9 +62,15 @@ std::string DefaultsBlock(const std::string& mapList, const std::string& map) {
     });
 }
 
+// The defaults, with the password a fixed random source gives: "ABCDEFGHIJKL".
 void FillWithDefaults(MemoryForm& form) {
     test::FillListsAsStartUp(form);
-    ApplyDefaults(form);
+    test::TestPlatform platform;
+    platform.randomSource = [](unsigned char* into, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) into[i] = static_cast<unsigned char>(i);
+        return true;
+    };
+    ApplyDefaults(form, platform);
 }
 
 TEST(WriteNewConfig, DefaultsAndTwoMapsGiveTheTwentyFourLines) {
@@ -206,7 +213,20 @@ TEST(WriteNewConfig, KeepsTheOldFilesUnmanagedLinesAfterTheBlock) {
         {"kept lines in their order, managed lines dropped",
          "// My server\r\nseta sv_hostname \"x\"\r\nseta g_gravity 800\r\nmapname foo\r\n"
          "SETA SV_MAXCLIENTS 8\r\nexec maps.cfg\r\nmap dm/mohdm1\r\n",
-         "// My server\r\nseta g_gravity 800\r\nexec maps.cfg\r\n"},
+         "// My server\r\nseta g_gravity 800\r\nmapname foo\r\nexec maps.cfg\r\n"},
+        // The block must be the only place that sets a managed setting: a line
+        // after it would override it when the server runs the script.
+        {"every spelling of a managed setting is dropped",
+         "set sv_maxclients 4\r\nseta g_gametype 4\r\nset sv_hostname \"x\"\r\n"
+         "rconpassword \"pw\"\r\nset sv_maplist \"dm/mohdm1\"\r\nsv_maplist dm/mohdm2\r\n"
+         "Admin Chief\r\nset\tURL\thttp://x/\r\nsets g_inactiveKick 0\t\t//kick after x sec\r\n"
+         "keep\r\n",
+         "keep\r\n"},
+        {"lines that merely look like one are kept",
+         "maprotationtime 0\r\nseta sv_maplist2 \"obj/obj_team1\"\r\nseta sv_hostnamex \"x\"\r\n"
+         "map_restart\r\nset map dm/x\r\nsv_hostname\r\nsv_maxclients // shows the value\r\n",
+         "maprotationtime 0\r\nseta sv_maplist2 \"obj/obj_team1\"\r\nseta sv_hostnamex \"x\"\r\n"
+         "map_restart\r\nset map dm/x\r\nsv_hostname\r\nsv_maxclients // shows the value\r\n"},
         {"indented key lines are not managed", " seta sv_hostname \"x\"\r\n\tmap dm/x\r\n",
          " seta sv_hostname \"x\"\r\n\tmap dm/x\r\n"},
         {"empty lines before the first kept text are left out", "\r\n\r\n\nmap x\r\n\r\nfoo\r\n",
@@ -368,27 +388,28 @@ TEST(WriteNewConfig, TypicalScriptKeepsItsOwnLines) {
 }
 
 TEST(WriteNewConfig, AFailureRemovesTempCfgAndLeavesServerCfgAlone) {
-    enum Setup {
-        kTempCannotBeCreated,
-        kDiskFull,
-        kServerCfgUnreadable,
-        kServerCfgIsAFolder,
-        kPathsTooLong
-    };
+    enum Setup { kTempCannotBeWritten, kServerCfgUnreadable, kServerCfgIsAFolder, kPathsTooLong };
     const struct {
         const char* what;
         Setup setup;
-        std::string error;
+        std::string failure;  // what, with <main> for the Main folder
+        std::string systemText;
     } cases[] = {
-        {"temp.cfg cannot be created", kTempCannotBeCreated, "Access is denied."},
-        {"the disk is full", kDiskFull, "No space left on device"},
+        // The test platform leaves half the bytes behind, as a full disk does.
+        {"temp.cfg cannot be written", kTempCannotBeWritten,
+         "the new settings could not be written to\n<main>temp.cfg",
+         "There is not enough space on the disk."},
         // Replacing a server.cfg that is there but cannot be read would lose its lines.
-        {"server.cfg there but cannot be opened", kServerCfgUnreadable,
-         "The old server.cfg could not be read: Sharing violation."},
-        {"server.cfg cannot be read", kServerCfgIsAFolder,
-         "The old server.cfg could not be read: Is a directory"},
+        {"server.cfg there but cannot be read", kServerCfgUnreadable,
+         "server.cfg could not be read, and without it the settings Brennock does not manage "
+         "would be lost:\n<main>server.cfg",
+         "The process cannot access the file because it is being used by another process."},
+        {"a folder named server.cfg", kServerCfgIsAFolder,
+         "server.cfg could not be read, and without it the settings Brennock does not manage "
+         "would be lost:\n<main>server.cfg",
+         "Access is denied."},
         {"installation paths too long", kPathsTooLong,
-         "The MoH:AA installation directory is too long: the paths of its files do not fit."},
+         "the MoH:AA installation directory is too long: the paths of its files do not fit.", ""},
     };
     const std::string old = "seta sv_hostname \"old\"\r\nkeep me\r\n";
     for (const auto& c : cases) {
@@ -400,14 +421,11 @@ TEST(WriteNewConfig, AFailureRemovesTempCfgAndLeavesServerCfgAlone) {
             folder.WriteServerCfg(old);
         }
         switch (c.setup) {
-            case kTempCannotBeCreated:
-                folder.platform.Fail("open", "temp.cfg");
-                break;
-            case kDiskFull:
-                folder.platform.FailWritesTo("temp.cfg");
+            case kTempCannotBeWritten:
+                folder.platform.Fail("write", "temp.cfg", c.systemText);
                 break;
             case kServerCfgUnreadable:
-                folder.platform.Fail("open", "server.cfg", "Sharing violation.");
+                folder.platform.Fail("read", "server.cfg", c.systemText);
                 break;
             case kServerCfgIsAFolder:
                 break;
@@ -416,11 +434,17 @@ TEST(WriteNewConfig, AFailureRemovesTempCfgAndLeavesServerCfgAlone) {
                 DerivePaths(folder.paths);
                 break;
         }
+        const std::string mainFolder = folder.paths.mainFolder;
         MemoryForm form;
         FillWithDefaults(form);
-        std::string error;
-        EXPECT_EQ(WriteNewConfig(form, folder.platform, folder.paths, &error), 0);
-        EXPECT_EQ(error, c.error);
+        ConfigWriteFailure failure;
+        EXPECT_EQ(WriteNewConfig(form, folder.platform, folder.paths, &failure), 0);
+        std::string what = c.failure;
+        if (std::size_t at = what.find("<main>"); at != std::string::npos) {
+            what.replace(at, 6, mainFolder);
+        }
+        EXPECT_EQ(failure.what, what);
+        EXPECT_EQ(failure.systemText, c.systemText);
         EXPECT_FALSE(folder.HasTempCfg());
         if (c.setup != kServerCfgIsAFolder) {
             EXPECT_EQ(folder.ServerCfg(), old);
@@ -431,9 +455,9 @@ TEST(WriteNewConfig, AFailureRemovesTempCfgAndLeavesServerCfgAlone) {
     }
 }
 
-TEST(WriteNewConfig, WithoutErrorTextAFailureIsStillReported) {
+TEST(WriteNewConfig, WithoutAFailureRecordAFailureIsStillReported) {
     ConfigFolder folder;
-    folder.platform.FailWritesTo("temp.cfg");
+    folder.platform.Fail("write", "temp.cfg");
     MemoryForm form;
     FillWithDefaults(form);
     EXPECT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 0);

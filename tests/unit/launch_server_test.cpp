@@ -89,7 +89,7 @@ public:
     std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
         for (std::string line : platform.log) {
-            if (line.rfind("open server.cfg", 0) == 0) continue;
+            if (line.rfind("read server.cfg", 0) == 0) continue;
             for (const auto& [folder, mark] :
                  {std::pair{paths.mainFolder, "<main>"}, std::pair{paths.installDir, "<dir>"}}) {
                 for (std::size_t at;
@@ -132,7 +132,7 @@ TEST(LaunchServer, BacksUpReplacesRunsHiddenThenShowsAndRestores) {
     EXPECT_EQ(game.Steps(), (std::vector<std::string>{
                                 "hide",
                                 "copy unnamedsoldier.cfg unnamedsoldier.bak",
-                                "open temp.cfg wb",
+                                "write temp.cfg",
                                 "move temp.cfg server.cfg",
                                 kRunGame,
                                 "show",
@@ -184,6 +184,39 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          kPlayerConfig,
          kAbsent},
 
+        {"no client count: refused before anything changes",
+         [](Installation& game) { game.form.ListSelect(IDC_MAX_CLIENTS, -1); },
+         {"message The server was not launched: \"Maximum clients allowed\" has no value.\n\n"
+          "server.cfg sets a number that the list does not offer. Choose a value in the list, "
+          "then launch again."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kAbsent},
+
+        {"no game type: refused before anything changes",
+         [](Installation& game) { game.form.ListSelect(IDC_GAME_TYPE, -1); },
+         {"message The server was not launched: \"Game type\" has no value.\n\n"
+          "server.cfg sets a number that the list does not offer. Choose a value in the list, "
+          "then launch again."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kAbsent},
+
+        {"neither: both are named",
+         [](Installation& game) {
+             game.form.ListSelect(IDC_MAX_CLIENTS, -1);
+             game.form.ListSelect(IDC_GAME_TYPE, -1);
+         },
+         {"message The server was not launched: \"Maximum clients allowed\" and \"Game type\" "
+          "have no value.\n\nserver.cfg sets numbers that the lists do not offer. Choose a "
+          "value in each list, then launch again."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kAbsent},
+
         {"player configuration cannot be backed up: refused, the older backup stays",
          [](Installation& game) {
              game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
@@ -201,7 +234,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
 
         {"no player configuration: the launch goes on and keeps what the server wrote",
          [](Installation& game) { game.Remove("configs\\unnamedsoldier.cfg"); },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
           "move temp.cfg server.cfg", kRunGame, "show",
           "copy unnamedsoldier.bak unnamedsoldier.cfg"},
          ServerConfig::kNew,
@@ -214,7 +247,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
              game.Remove("configs\\unnamedsoldier.cfg");
              game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
           "move temp.cfg server.cfg", kRunGame, "show",
           "copy unnamedsoldier.bak unnamedsoldier.cfg"},
          ServerConfig::kNew,
@@ -222,22 +255,32 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          kOlderBackup,
          kOlderBackup},
 
-        {"temp.cfg cannot be created: server.cfg untouched",
-         [](Installation& game) { game.platform.Fail("open", "temp.cfg", "Access is denied."); },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb", "show",
+        {"temp.cfg cannot be written (disk full): the partial file is removed",
+         [](Installation& game) {
+             game.platform.Fail("write", "temp.cfg", "There is not enough space on the disk.");
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg", "remove temp.cfg",
+          "show",
           "message The server was not launched: the new settings could not be written to\n" + main +
-              "temp.cfg\n\nAccess is denied.\n\nserver.cfg was left unchanged."},
+              "temp.cfg\n\nThere is not enough space on the disk.\n\nserver.cfg was left "
+              "unchanged."},
          ServerConfig::kOld,
          false,
          kPlayerConfig,
          kPlayerConfig},
 
-        {"temp.cfg cannot be written (disk full): the partial file is removed",
-         [](Installation& game) { game.platform.FailWritesTo("temp.cfg"); },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
-          "remove temp.cfg", "show",
-          "message The server was not launched: the new settings could not be written to\n" + main +
-              "temp.cfg\n\nNo space left on device\n\nserver.cfg was left unchanged."},
+        {"server.cfg is locked: it cannot be read, so nothing is written",
+         [](Installation& game) {
+             game.platform.Fail("read", "server.cfg",
+                                "The process cannot access the file because it is being used by "
+                                "another process.");
+         },
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "show",
+          "message The server was not launched: server.cfg could not be read, and without it the "
+          "settings Brennock does not manage would be lost:\n" +
+              main +
+              "server.cfg\n\nThe process cannot access the file because it is being used by "
+              "another process.\n\nserver.cfg was left unchanged."},
          ServerConfig::kOld,
          false,
          kPlayerConfig,
@@ -249,7 +292,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
                                 "The process cannot access the file because it is being used by "
                                 "another process.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
           "move temp.cfg server.cfg", "show",
           "message The server was not launched: server.cfg could not be replaced by the new "
           "settings.\n" +
@@ -266,7 +309,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          [](Installation& game) {
              game.platform.Fail("run", "MOHAA.exe", "The system cannot find the file specified.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
           "move temp.cfg server.cfg", kRunGame, "show",
           "copy unnamedsoldier.bak unnamedsoldier.cfg",
           "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
@@ -282,7 +325,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
              game.platform.Fail("run", "MOHAA_server.exe",
                                 "The system cannot find the file specified.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
           "move temp.cfg server.cfg",
           "run \"<dir>\\MOHAA_server.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
           "+set sv_maxclients 16 +map obj/obj_team2 +exec server.cfg",
@@ -298,7 +341,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          [](Installation& game) {
              game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
           "move temp.cfg server.cfg", kRunGame, "show",
           "copy unnamedsoldier.bak unnamedsoldier.cfg",
           "message The player configuration could not be restored:\n" + main +
@@ -315,7 +358,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
              game.platform.Fail("run", "MOHAA.exe", "The system cannot find the file specified.");
              game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "open temp.cfg wb",
+         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
           "move temp.cfg server.cfg", kRunGame, "show",
           "copy unnamedsoldier.bak unnamedsoldier.cfg",
           "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "

@@ -109,8 +109,8 @@ TEST(FillMapChooser, AddOnMapsJoinTheStockMapsInSortedOrder) {
     EXPECT_EQ(form.GetText(IDC_MAP_CHOOSER, kMapNameCapacity), "dm/abc");
     ASSERT_FALSE(platform.log.empty());
     EXPECT_EQ(platform.log.front(), "chdir " + paths.mainFolder);
-    EXPECT_EQ(Opened(platform.log), (Names{"open addon.pk3 rb", "open folder.pk3 rb",
-                                           "open pak0.pk3 rb", "open pak10.pk3 rb"}));
+    EXPECT_EQ(Opened(platform.log), (Names{"open addon.pk3", "open folder.pk3",
+                                           "open pak0.pk3", "open pak10.pk3"}));
 }
 
 TEST(MapButtons, MoveNamesBetweenChooserRotationAndDefaultMap) {

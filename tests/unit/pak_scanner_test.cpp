@@ -194,7 +194,7 @@ TEST(PakScanner, GameArchivesAreNeverOpened) {
         EXPECT_EQ(PakScanner().ScanArchive(platform, c.file, chooser), 1);
         EXPECT_EQ(chooser.added, c.walked ? Names{"dm/inside"} : Names{});
         Names expectedLog = {"chdir " + temp.path()};
-        if (c.walked) expectedLog.push_back(std::string("open ") + c.file + " rb");
+        if (c.walked) expectedLog.push_back(std::string("open ") + c.file);
         EXPECT_EQ(platform.log, expectedLog);
     }
 }

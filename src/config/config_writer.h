@@ -1,0 +1,31 @@
+// Writing the form's settings, and the old server.cfg's other lines, into temp.cfg.
+#ifndef BRENNOCK_CONFIG_WRITER_H
+#define BRENNOCK_CONFIG_WRITER_H
+
+#include <string>
+
+namespace brennock {
+
+class LauncherForm;
+class Platform;
+struct InstallPaths;
+
+// Why the new configuration was not written, for the user.
+struct ConfigWriteFailure {
+    std::string what;        // which file and what went wrong, with its path
+    std::string systemText;  // the system's words for the error; may be empty
+};
+
+// Writes the Main folder's temp.cfg: a block that sets every managed setting
+// from the form, then every line of the old server.cfg that sets none of them,
+// in their order. An empty default map takes the rotation's first entry first.
+// Returns 1 when temp.cfg was written. On failure returns 0, removes any
+// partial temp.cfg, leaves server.cfg untouched and, when `failure` is given,
+// says why there. A server.cfg that is there but cannot be read is a failure:
+// replacing it would lose its lines.
+int WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
+                   ConfigWriteFailure* failure = nullptr);
+
+}  // namespace brennock
+
+#endif
