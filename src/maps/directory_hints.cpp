@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "maps/little_endian.h"
+#include "maps/zip_records.h"
 
 namespace brennock {
 
@@ -16,24 +16,8 @@ constexpr std::size_t kTailSize = 16 * 1024;
 // A larger directory is not read first: the hints would cost more than they save.
 constexpr std::uint64_t kLargestDirectory = 1024 * 1024;
 
-// End of central directory record.
-const unsigned char kEndSignature[] = {0x50, 0x4B, 0x05, 0x06};
-constexpr std::size_t kEndRecordSize = 22;
-constexpr std::size_t kEndDirectorySize = 12;    // 32 bits
-constexpr std::size_t kEndDirectoryOffset = 16;  // 32 bits
-constexpr std::size_t kEndCommentLength = 20;    // 16 bits
-
-// Central directory file header.
-const unsigned char kCentralSignature[] = {0x50, 0x4B, 0x01, 0x02};
-constexpr std::size_t kCentralHeaderSize = 46;
-constexpr std::size_t kCentralNameLength = 28;     // 16 bits
-constexpr std::size_t kCentralExtraLength = 30;    // 16 bits
-constexpr std::size_t kCentralCommentLength = 32;  // 16 bits
-constexpr std::size_t kCentralLocalOffset = 42;    // 32 bits
-
-// A local header's fixed part, and what its extra field may add to the
-// central one's length (Info-ZIP's time stamps, for one, are longer there).
-constexpr std::uint64_t kLocalHeaderSize = 30;
+// What a local header's extra field may add to the central one's length
+// (Info-ZIP's time stamps, for one, are longer there).
 constexpr std::uint64_t kLocalExtraAllowance = 32;
 
 // The end record's place in `tail`, which holds the file's last bytes: the
@@ -42,7 +26,7 @@ constexpr std::uint64_t kLocalExtraAllowance = 32;
 bool FindEndRecord(const std::vector<unsigned char>& tail, std::size_t& at) {
     if (tail.size() < kEndRecordSize) return false;
     for (std::size_t i = tail.size() - kEndRecordSize + 1; i-- > 0;) {
-        if (std::memcmp(&tail[i], kEndSignature, sizeof kEndSignature) == 0 &&
+        if (HasSignature(&tail[i], kEndRecordSignature) &&
             i + kEndRecordSize + Field16(&tail[i], kEndCommentLength) == tail.size()) {
             at = i;
             return true;
@@ -57,7 +41,7 @@ void AddLocalHeaderRanges(const unsigned char* directory, std::size_t size,
                           std::vector<ByteRange>& ranges) {
     for (std::size_t at = 0; size - at >= kCentralHeaderSize;) {
         const unsigned char* entry = directory + at;
-        if (std::memcmp(entry, kCentralSignature, sizeof kCentralSignature) != 0) return;
+        if (!HasSignature(entry, kCentralHeaderSignature)) return;
         std::uint64_t name = Field16(entry, kCentralNameLength);
         std::uint64_t extra = Field16(entry, kCentralExtraLength);
         std::uint64_t local = Field32(entry, kCentralLocalOffset);

@@ -9,30 +9,12 @@
 #include "maps/directory_hints.h"
 #include "maps/little_endian.h"
 #include "maps/read_buffer.h"
+#include "maps/zip_records.h"
 #include "platform/platform.h"
 
 namespace brennock {
 
 namespace {
-
-// ZIP signatures as they sit in the scan window: the last four bytes read, the
-// latest in the lowest 8 bits, so the bytes 50 4B 03 04 in file order read as
-// 0x504B0304.
-constexpr std::uint32_t kLocalHeaderSignature = 0x504B0304;
-constexpr std::uint32_t kCentralHeaderSignature = 0x504B0102;
-constexpr std::size_t kSignatureSize = 4;
-
-// Local file header: fixed part and the fields we use, by offset from its signature.
-constexpr std::size_t kLocalHeaderSize = 30;
-constexpr std::size_t kLocalCompressedSize = 18;  // 32 bits
-constexpr std::size_t kLocalNameLength = 26;      // 16 bits
-constexpr std::size_t kLocalExtraLength = 28;     // 16 bits
-
-// Central directory file header, read past in full so the walk stays in step.
-constexpr std::size_t kCentralHeaderSize = 46;
-constexpr std::size_t kCentralNameLength = 28;     // 16 bits
-constexpr std::size_t kCentralExtraLength = 30;    // 16 bits
-constexpr std::size_t kCentralCommentLength = 32;  // 16 bits
 
 // At most this many bytes of a name are held, NUL included; the rest is read past.
 constexpr std::size_t kHeldNameCapacity = 256;
@@ -92,7 +74,7 @@ void AddIfMap(const char* name, LauncherForm& chooser) {
 bool ReadRestOfHeader(ReadBuffer& archive, std::uint32_t signature, unsigned char* header,
                       std::size_t size) {
     for (std::size_t i = 0; i < kSignatureSize; ++i) {
-        header[i] = static_cast<unsigned char>(signature >> (8 * (kSignatureSize - 1 - i)));
+        header[i] = static_cast<unsigned char>(signature >> (8 * i));
     }
     return archive.Read(header + kSignatureSize, size - kSignatureSize);
 }
@@ -113,8 +95,9 @@ bool ReadName(ReadBuffer& archive, std::uint32_t length, char (&held)[kHeldNameC
     return true;
 }
 
-// A central directory header and its name, extra field and comment. False
-// when the archive ends inside the fixed part.
+// A central directory header and its name, extra field and comment, read
+// past in full so the walk stays in step. False when the archive ends inside
+// the fixed part.
 bool ReadPastCentralHeader(ReadBuffer& archive) {
     unsigned char header[kCentralHeaderSize];
     if (!ReadRestOfHeader(archive, kCentralHeaderSignature, header, sizeof header)) return false;
@@ -145,7 +128,9 @@ bool ReadLocalHeader(ReadBuffer& archive, LauncherForm& chooser) {
 void AddArchiveMaps(ReadBuffer& archive, LauncherForm& chooser) {
     // Between headers the walk goes byte by byte, which also carries it over
     // anything it cannot size: data written with a descriptor, the end of the
-    // central directory, stray bytes.
+    // central directory, stray bytes. The window holds the last four bytes
+    // read as a little-endian field, the latest in the highest 8 bits, so it
+    // equals a signature once that signature's bytes have been read.
     std::uint32_t window = 0;
     for (;;) {
         if (window == kCentralHeaderSignature) {
@@ -157,7 +142,7 @@ void AddArchiveMaps(ReadBuffer& archive, LauncherForm& chooser) {
         } else {
             unsigned char byte;
             if (!archive.ReadByte(byte)) return;
-            window = window << 8 | byte;
+            window = window >> 8 | std::uint32_t{byte} << 24;
         }
     }
 }
