@@ -1,7 +1,9 @@
 // Any bytes as server.cfg: read into a form as start-up does, write the new
 // configuration, put it in server.cfg's place and write again with the same
 // form. Besides the sanitizers' checks, the two files must be byte-identical:
-// nothing piles up or changes from one launch to the next.
+// nothing piles up or changes from one launch to the next. And the new file,
+// read again, must give the form that wrote it: the block is the only place
+// that sets a managed setting, and it sets each to the form's value.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,12 +11,14 @@
 #include <string>
 
 #include "config/config_reader.h"
+#include "config/config_values.h"
 #include "config/config_writer.h"
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "support/memory_form.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
+#include "unit/config_test_fixture.h"
 
 namespace {
 
@@ -59,5 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (WriteNewConfig(form, platform, paths) != 1) Stop("second write failed", first, "");
     const std::string second = scratch.ReadFile("Main/temp.cfg");
     if (second != first) Stop("writing twice changed the file", first, second);
+
+    MemoryForm reread;
+    FillMaxClients(reread);
+    FillGameTypes(reread);
+    if (LoadServerConfig(reread, platform, paths) != 1)
+        Stop("server.cfg was not read again", first, "");
+    test::ConfigFormState expected = test::StateOf(form);
+    if (expected.rotation.empty()) expected.rotation = {""};  // the empty map list reads so
+    // The map line is written unquoted, so its value reads back as an unquoted one.
+    std::string& map = expected.fields[IDC_DEFAULT_MAP];
+    map = ExtractValue("map " + map, 3, kConfigTextCapacity);
+    if (!(test::StateOf(reread) == expected))
+        Stop("the new file does not set the form's values", first, "");
     return 0;
 }
