@@ -5,10 +5,24 @@ include(GoogleTest)
 
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp)
-add_executable(brennock_tests ${TEST_SOURCES} ${SUPPORT_SOURCES})
-target_include_directories(brennock_tests PRIVATE tests)
-target_link_libraries(brennock_tests PRIVATE brennock_core GTest::gtest GTest::gtest_main)
+
+# The archives of outside ZIP writers (zip, 7z, bsdtar, jar, python3) are
+# tested in a program of their own, labelled zip_writers, so that
+# `ctest -LE zip_writers` runs the self-contained tests on a machine without them.
+set(ZIP_WRITER_TEST_SOURCES ${PROJECT_SOURCE_DIR}/tests/unit/pak_writers_test.cpp)
+list(REMOVE_ITEM TEST_SOURCES ${ZIP_WRITER_TEST_SOURCES})
+
+function(brennock_test_program name)
+    add_executable(${name} ${ARGN} ${SUPPORT_SOURCES})
+    target_include_directories(${name} PRIVATE tests)
+    target_link_libraries(${name} PRIVATE brennock_core GTest::gtest GTest::gtest_main)
+endfunction()
+
+brennock_test_program(brennock_tests ${TEST_SOURCES})
 gtest_discover_tests(brennock_tests DISCOVERY_TIMEOUT 60)
+brennock_test_program(brennock_zip_writer_tests ${ZIP_WRITER_TEST_SOURCES})
+gtest_discover_tests(brennock_zip_writer_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES LABELS zip_writers)
 
 if(BRENNOCK_FUZZ)
     file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS tests/fuzz/*.cpp)
