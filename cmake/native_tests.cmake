@@ -19,6 +19,8 @@ function(brennock_test_program name)
 endfunction()
 
 brennock_test_program(brennock_tests ${TEST_SOURCES})
+target_compile_definitions(brennock_tests PRIVATE
+                           BRENNOCK_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 gtest_discover_tests(brennock_tests DISCOVERY_TIMEOUT 60)
 brennock_test_program(brennock_zip_writer_tests ${ZIP_WRITER_TEST_SOURCES})
 gtest_discover_tests(brennock_zip_writer_tests DISCOVERY_TIMEOUT 60
