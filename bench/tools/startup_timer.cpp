@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "brennock_version.h"
+
 namespace {
 
-const char kCaption[] = "Brennock v1.11";
+const char kCaption[] = BRENNOCK_CAPTION;
 constexpr DWORD kLimitMs = 120000;
 
 double Now(const LARGE_INTEGER& frequency) {

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/win32_about_dialog.h"
+#include "brennock_version.h"
 #include "form/resource.h"
 #include "form/win32_dialog_form.h"
 #include "install/install_paths.h"
@@ -100,7 +101,7 @@ INT_PTR CALLBACK LauncherDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
         }
     } catch (...) {
         MessageBoxA(dialog, "Brennock ran out of memory; the last action was not completed.",
-                    "Brennock v1.11", MB_OK | MB_ICONERROR);
+                    BRENNOCK_CAPTION, MB_OK | MB_ICONERROR);
         return TRUE;
     }
     return FALSE;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/win32_launcher_dialog.h"
+#include "brennock_version.h"
 #include "form/resource.h"
 #include "platform/win32_platform.h"
 
@@ -22,7 +23,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (result == -1) {
         std::string text = "The Brennock window could not be created.\n\n" +
                            brennock::SystemErrorText(GetLastError());
-        MessageBoxA(nullptr, text.c_str(), "Brennock v1.11", MB_OK | MB_ICONERROR);
+        MessageBoxA(nullptr, text.c_str(), BRENNOCK_CAPTION, MB_OK | MB_ICONERROR);
     }
     return 0;
 }

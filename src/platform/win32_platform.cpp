@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "brennock_version.h"
 #include "platform/win32_handles.h"
 
 namespace brennock {
@@ -24,7 +25,7 @@ constexpr DWORD kErrorTextCapacity = 1028;
 // Whole files are read and written in pieces of this size.
 constexpr DWORD kFileChunk = 64 * 1024;
 
-const char kMessageCaption[] = "Brennock v1.11";
+const char kMessageCaption[] = BRENNOCK_CAPTION;
 
 // A file read through its handle. The file pointer is moved only when a read
 // does not start where the last one ended: a read at an offset given in an

@@ -36,7 +36,10 @@ from pathlib import Path
 
 from resource_ids import IDC_STATIC
 
-MAIN_CAPTION = "Brennock v1.11"
+# The exe's caption carries the version of CMakeLists.txt's project() line.
+MAIN_CAPTION = "Brennock v" + re.search(
+    r"project\(brennock VERSION ([\d.]+)",
+    (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
 ABOUT_CAPTION = "About"
 GAME_KEY = r"Software\2015\MOHAA"
 GAME_VALUE = "basepath"
