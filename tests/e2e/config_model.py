@@ -3,17 +3,20 @@ from the form's contents: the new server.cfg (the fixed block, then the old
 file's unmanaged lines) and the server's command line. Bytes throughout; texts
 from the dialog are encoded with the prefix's ANSI code page."""
 
+import re
+
+import resource_ids as rc
+
 ANSI = "cp1252"
 
-# The 19 line keys the launcher manages; a line is recognised by a key when it
-# begins with it, ASCII letters compared without regard to case.
-MANAGED_KEYS = [
-    b"seta sv_maxclients", b"set g_gametype", b"seta rconpassword", b"sets Admin",
-    b"seta sv_hostname", b"seta g_motd", b"sets URL", b"sets Connection",
-    b"seta sv_allowDownload", b"seta sv_gamespy", b"seta g_teamdamage", b"seta sv_minping",
-    b"seta sv_maxping", b"seta fraglimit", b"seta timelimit", b"set g_inactiveKick",
-    b"set g_inactiveSpectate", b"map", b"seta sv_maplist",
+# The settings the launcher manages: 18 variables and the map command.
+VARIABLES = [
+    b"sv_maxclients", b"g_gametype", b"rconpassword", b"admin", b"sv_hostname", b"g_motd",
+    b"url", b"connection", b"sv_allowdownload", b"sv_gamespy", b"g_teamdamage", b"sv_minping",
+    b"sv_maxping", b"fraglimit", b"timelimit", b"g_inactivekick", b"g_inactivespectate",
+    b"sv_maplist",
 ]
+SET_COMMAND = re.compile(rb"set[as]?[ \t]+", re.IGNORECASE)
 
 TEXT_CAPACITY = 255      # texts read out of the form: at most 254 characters
 ROTATION_CAPACITY = 80   # rotation entries and the command line's map: at most 79
@@ -21,8 +24,31 @@ CTRL_Z = b"\x1a"
 CRLF = b"\r\n"
 
 
+def _line_ends(line, at):
+    return at >= len(line) or line[at:at + 1] in (b"\0", b"\r", b"\n")
+
+
+def _name_at(line, at, name):
+    """`name` stands whole at `at`: a blank, a quote or the line's end follows."""
+    end = at + len(name)
+    return (line[at:end].lower() == name
+            and (_line_ends(line, end) or line[end:end + 1] in (b" ", b"\t", b'"')))
+
+
 def is_managed(line):
-    return any(line[:len(key)].lower() == key.lower() for key in MANAGED_KEYS)
+    """The line sets a managed setting: "set", "seta" or "sets", blanks and a
+    variable's whole name; a variable's bare name followed by a value (not
+    only a comment); or the map command. No leading blank; ASCII letters folded."""
+    command = SET_COMMAND.match(line)
+    if command:
+        return any(_name_at(line, command.end(), name) for name in VARIABLES)
+    for name in VARIABLES:
+        if _name_at(line, 0, name):
+            at = len(name)
+            while line[at:at + 1] in (b" ", b"\t"):
+                at += 1
+            return not _line_ends(line, at) and line[at:at + 2] != b"//"
+    return _name_at(line, 0, b"map")
 
 
 def lines_of(data):
@@ -71,11 +97,11 @@ class Form:
         def text(i):
             return controls[i]["text"].encode(ANSI)[:TEXT_CAPACITY - 1]
         self.text = text
-        self.selected = {i: controls[i]["combo"]["selected"] for i in (1000, 1001, 1036)}
-        self.checks = {i: controls[i]["check"] for i in (1017, 1018, 1020)}
+        self.selected = {i: controls[i]["combo"]["selected"] for i in (rc.IDC_MAX_CLIENTS, rc.IDC_GAME_TYPE, rc.IDC_EXECUTABLE)}
+        self.checks = {i: controls[i]["check"] for i in (rc.IDC_ALLOW_DOWNLOAD, rc.IDC_TEAM_DAMAGE, rc.IDC_GAMESPY)}
         self.rotation = [e.encode(ANSI)[:ROTATION_CAPACITY - 1]
-                         for e in controls[1026]["tree"]["items"]]
-        self.default_map = text(1027)
+                         for e in controls[rc.IDC_ROTATION]["tree"]["items"]]
+        self.default_map = text(rc.IDC_DEFAULT_MAP)
         if not self.default_map and self.rotation:
             self.default_map = self.rotation[0]  # the writer fills it from the first entry
 
@@ -84,23 +110,23 @@ def block(form):
     t = form.text
     q = b'"'
     lines = [
-        b'seta sv_hostname "' + t(1013) + q + CRLF,
-        b'sets Admin "' + t(1014) + q + CRLF,
-        b'seta g_motd "' + t(1015) + q + CRLF,
-        b'sets URL "' + t(1016) + q + CRLF,
-        b'sets Connection "' + t(1019) + q + CRLF + CRLF,
-        b'seta rconpassword "' + t(1012) + q + CRLF + CRLF,
-        b'seta sv_maxclients "' + t(1000) + q + CRLF,
-        b"set g_gametype %d" % (form.selected[1001] + 1) + CRLF,
-        b'seta sv_minping "' + t(1022) + q + CRLF,
-        b'seta sv_maxping "' + t(1023) + q + CRLF,
-        b'seta g_teamdamage "%d"' % form.checks[1018] + CRLF,
-        b'seta sv_gamespy "%d"' % form.checks[1020] + CRLF,
-        b'seta sv_allowDownload "%d"' % form.checks[1017] + CRLF + CRLF,
-        b'set g_inactiveSpectate "' + t(1030) + q + CRLF,
-        b'set g_inactiveKick "' + t(1031) + q + CRLF,
-        b'seta timelimit "' + t(1029) + q + CRLF,
-        b'seta fraglimit "' + t(1028) + q + CRLF + CRLF,
+        b'seta sv_hostname "' + t(rc.IDC_HOST_NAME) + q + CRLF,
+        b'sets Admin "' + t(rc.IDC_ADMIN_NAME) + q + CRLF,
+        b'seta g_motd "' + t(rc.IDC_MOTD) + q + CRLF,
+        b'sets URL "' + t(rc.IDC_URL) + q + CRLF,
+        b'sets Connection "' + t(rc.IDC_CONNECTION) + q + CRLF + CRLF,
+        b'seta rconpassword "' + t(rc.IDC_RCON_PASSWORD) + q + CRLF + CRLF,
+        b'seta sv_maxclients "' + t(rc.IDC_MAX_CLIENTS) + q + CRLF,
+        b"set g_gametype %d" % (form.selected[rc.IDC_GAME_TYPE] + 1) + CRLF,
+        b'seta sv_minping "' + t(rc.IDC_MIN_PING) + q + CRLF,
+        b'seta sv_maxping "' + t(rc.IDC_MAX_PING) + q + CRLF,
+        b'seta g_teamdamage "%d"' % form.checks[rc.IDC_TEAM_DAMAGE] + CRLF,
+        b'seta sv_gamespy "%d"' % form.checks[rc.IDC_GAMESPY] + CRLF,
+        b'seta sv_allowDownload "%d"' % form.checks[rc.IDC_ALLOW_DOWNLOAD] + CRLF + CRLF,
+        b'set g_inactiveSpectate "' + t(rc.IDC_INACTIVE_SPECTATE) + q + CRLF,
+        b'set g_inactiveKick "' + t(rc.IDC_INACTIVE_KICK) + q + CRLF,
+        b'seta timelimit "' + t(rc.IDC_TIME_LIMIT) + q + CRLF,
+        b'seta fraglimit "' + t(rc.IDC_FRAG_LIMIT) + q + CRLF + CRLF,
         b'seta sv_maplist "' + b" ".join(form.rotation) + q + CRLF,
         b"map " + form.default_map + CRLF + CRLF,
     ]
@@ -113,8 +139,8 @@ def server_cfg(form, old):
 
 
 def command_line(form, install_dir):
-    exe = b"MOHAA.exe" if form.selected[1036] == 0 else b"MOHAA_server.exe"
-    clients = form.selected[1000] + 1 if form.selected[1000] >= 0 else 0
+    exe = b"MOHAA.exe" if form.selected[rc.IDC_EXECUTABLE] == 0 else b"MOHAA_server.exe"
+    clients = form.selected[rc.IDC_MAX_CLIENTS] + 1 if form.selected[rc.IDC_MAX_CLIENTS] >= 0 else 0
     return (b'"' + install_dir.encode(ANSI) + b"\\" + exe + b'" +set dedicated 1 +set ui_console 1'
-            b" +set gametype %d +set sv_maxclients %d +map " % (form.selected[1001], clients)
+            b" +set gametype %d +set sv_maxclients %d +map " % (form.selected[rc.IDC_GAME_TYPE], clients)
             + form.default_map[:ROTATION_CAPACITY - 1] + b" +exec server.cfg")

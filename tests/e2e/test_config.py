@@ -3,16 +3,22 @@ the defaults when there is none."""
 
 import unittest
 
+import re
+
 import brennock_e2e as e2e
+import resource_ids as rc
 from brennock_e2e import setUpModule, tearDownModule  # noqa: F401 (module fixtures)
 
 TEXT_FIELDS = {
-    1013: "host name", 1014: "admin name", 1015: "MOTD", 1016: "URL", 1019: "connection",
-    1012: "RCON password", 1028: "frag limit", 1029: "time limit", 1030: "inactive spectate",
-    1031: "inactive kick", 1022: "min ping", 1023: "max ping", 1027: "default map",
+    rc.IDC_HOST_NAME: "host name", rc.IDC_ADMIN_NAME: "admin name", rc.IDC_MOTD: "MOTD",
+    rc.IDC_URL: "URL", rc.IDC_CONNECTION: "connection", rc.IDC_RCON_PASSWORD: "RCON password",
+    rc.IDC_FRAG_LIMIT: "frag limit", rc.IDC_TIME_LIMIT: "time limit",
+    rc.IDC_INACTIVE_SPECTATE: "inactive spectate", rc.IDC_INACTIVE_KICK: "inactive kick",
+    rc.IDC_MIN_PING: "min ping", rc.IDC_MAX_PING: "max ping", rc.IDC_DEFAULT_MAP: "default map",
 }
-CHECK_BOXES = {1018: "team damage", 1017: "allow download", 1020: "GameSpy"}
-LISTS = {1000: "max clients", 1001: "game type"}
+CHECK_BOXES = {rc.IDC_TEAM_DAMAGE: "team damage", rc.IDC_ALLOW_DOWNLOAD: "allow download",
+               rc.IDC_GAMESPY: "GameSpy"}
+LISTS = {rc.IDC_MAX_CLIENTS: "max clients", rc.IDC_GAME_TYPE: "game type"}
 
 
 def form_state(launcher):
@@ -21,7 +27,7 @@ def form_state(launcher):
     state = {name: controls[i]["text"] for i, name in TEXT_FIELDS.items()}
     state.update({name: controls[i]["check"] for i, name in CHECK_BOXES.items()})
     state.update({name: controls[i]["combo"]["selected"] for i, name in LISTS.items()})
-    state["rotation"] = controls[1026]["tree"]["items"]
+    state["rotation"] = controls[rc.IDC_ROTATION]["tree"]["items"]
     return state
 
 
@@ -83,6 +89,30 @@ QUIRKS = (
     b'\x1aseta timelimit "99"\n'
 )
 
+# The ways the game's console sets a variable, besides the launcher's own:
+# set/seta/sets, the bare name, tabs, comments after unquoted values; and lines
+# that only look like settings (longer names, a bare name without a value).
+OTHER_SPELLINGS = (
+    b'set sv_maxclients 4\t\t//max players\r\n'
+    b'seta g_gametype "4"\r\n'
+    b'sv_hostname "Bare Name"\r\n'
+    b'rconpassword secret // remote console\r\n'
+    b'sets Admin   Chief  \r\n'
+    b'set sv_maplist "dm/mohdm1"\r\n'
+    b'SV_MAPLIST "obj/obj_team1 obj/obj_team2"\r\n'
+    b'seta sv_maplist2 "dm/mohdm7"\r\n'
+    b'maprotationtime 0\r\n'
+    b'map obj/obj_team2   //= stalingrad\r\n'
+    b'sets URL http://example.com/\r\n'
+    b'set\tg_inactiveKick 0\t\t//kick after x sec\r\n'
+    b'sv_maxclients\r\n'
+    b'g_teamdamage 99999999999\r\n'
+    b'set sv_gamespy 1\r\n'
+    b'set g_gametype 3\r\n'
+    b'timelimit 25\r\n'
+    b'sv_maxclients 3 // the later line wins\r\n'
+)
+
 # Lines are read whole: a key that stands at character 255 of a long line is
 # not a line of its own, a long value is cut to its field, a long map list to
 # 254 characters before it is split.
@@ -123,17 +153,23 @@ CASES = [
         rotation=["obj/obj_team2", "obj/obj_team4", "dm/mohdm6", "obj/obj_team1"],
         default_map="obj/obj_team4")),
     ("format quirks", QUIRKS, opened_file(
-        host_name="Upper Case Key", admin_name="Chief", max_clients=9, game_type=3,
+        host_name="Upper Case Key", admin_name="Chief", max_clients=-1, game_type=3,
         MOTD="a ", RCON_password="secret", team_damage=1, GameSpy=0, allow_download=1,
-        connection="Cable", default_map="ame foo",
-        rotation=["dm/mohdm1", " dm/mohdm2", "", "obj/obj_team4"],
+        connection="Cable", default_map="dm/mohdm3", rotation=["obj/obj_team4"],
         inactive_kick="300", URL="", frag_limit="15")),
+    ("other spellings", OTHER_SPELLINGS, opened_file(
+        max_clients=2, game_type=2, host_name="Bare Name", RCON_password="secret",
+        admin_name="Chief", URL="http://example.com/", inactive_kick="0", team_damage=1,
+        GameSpy=1, time_limit="25", default_map="obj/obj_team2",
+        rotation=["obj/obj_team1", "obj/obj_team2"])),
     ("long lines", LONG_LINES, opened_file(
         host_name="H" * 79, rotation=[e[:79] for e in split_map_list(LONG_MAP_LIST[:254])])),
 ]
 
+RANDOM_PASSWORD = re.compile(r"^[A-Za-z]{12}$")
+
 DEFAULTS = opened_file(
-    max_clients=31, game_type=0, RCON_password="XmrwvGigJvnz", admin_name="Admin Name",
+    max_clients=31, game_type=0, admin_name="Admin Name",
     host_name="Host Name", MOTD="LETSGETREADYTORUMBLE!", connection="None", allow_download=1,
     GameSpy=1, team_damage=0, min_ping="0", max_ping="0", frag_limit="0", time_limit="0",
     inactive_kick="300", inactive_spectate="60")
@@ -148,9 +184,12 @@ class ServerConfigShownTest(e2e.E2ETestCase):
                 launcher = self.start(install)
                 state = form_state(launcher)
                 if expected is None:
-                    # The default web address is a placeholder of our own choosing.
+                    # The default web address is a placeholder of our own choosing,
+                    # the password new at each start (see below).
                     self.assertTrue(state["URL"], "a default web address")
+                    self.assertRegex(state["RCON password"], RANDOM_PASSWORD)
                     expected = dict(DEFAULTS, URL=state["URL"])
+                    expected["RCON password"] = state["RCON password"]
                 self.assertEqual(state, expected)
                 if name == "every key":
                     launcher.screenshot("main-dialog-every-key")
@@ -163,21 +202,34 @@ class ServerConfigShownTest(e2e.E2ETestCase):
     def test_lists_show_the_selected_entries(self):
         install = self.make_install(server_cfg=EVERY_KEY)
         launcher = self.start(install)
-        self.assertEqual(launcher.text(1000), "24")
-        self.assertEqual(launcher.text(1001), "Round Based")
+        self.assertEqual(launcher.text(rc.IDC_MAX_CLIENTS), "24")
+        self.assertEqual(launcher.text(rc.IDC_GAME_TYPE), "Round Based")
+
+    def test_each_start_without_server_cfg_makes_a_new_rcon_password(self):
+        passwords = []
+        for _ in range(2):
+            launcher = self.start(self.make_install(server_cfg=None))
+            passwords.append(launcher.text(rc.IDC_RCON_PASSWORD))
+            launcher.end()
+        for password in passwords:
+            self.assertRegex(password, RANDOM_PASSWORD)
+        self.assertNotEqual(passwords[0], passwords[1])
 
     def test_out_of_range_numbers_clear_the_selection(self):
         cases = [
             # name, server.cfg
             ("past the last entry", b'seta sv_maxclients 40\r\nset g_gametype 7\r\n'),
             ("zero and no digits", b'seta sv_maxclients "0"\r\nset g_gametype x\r\n'),
+            ("numbers read whole, in other spellings",
+             b'seta sv_maxclients "100"\r\ng_gametype 99999999999999999999\r\n'),
         ]
         for name, server_cfg in cases:
             with self.subTest(name):
                 launcher = self.start(self.make_install(server_cfg=server_cfg))
                 state = form_state(launcher)
                 self.assertEqual((state["max clients"], state["game type"]), (-1, -1))
-                self.assertEqual((launcher.text(1000), launcher.text(1001)), ("", ""))
+                self.assertEqual((launcher.text(rc.IDC_MAX_CLIENTS), launcher.text(rc.IDC_GAME_TYPE)),
+                                 ("", ""))
                 launcher.end()
 
 

@@ -7,6 +7,7 @@ import unittest
 
 import brennock_e2e as e2e
 import config_model
+import resource_ids as rc
 from brennock_e2e import setUpModule, tearDownModule  # noqa: F401 (module fixtures)
 
 ANSI = config_model.ANSI
@@ -30,6 +31,18 @@ HOST_CFG = (
     b"bind F1 \"say hello\"\r\n"
 )
 
+
+# Settings as the game's console also accepts them: each must reach the server
+# with its value, and no line after the block may set it again.
+OTHER_SPELLINGS = (
+    b"set sv_maxclients 12\t\t//max players\r\n"
+    b'seta g_gametype "2"\r\n'
+    b'sv_hostname "Bare Host"\r\n'
+    b"map dm/mohdm4   // start here\r\n"
+    b'set sv_maplist "dm/mohdm4 dm/mohdm5"\r\n'
+    b"maprotationtime 0\r\n"
+    b'seta sv_maplist2 "dm/mohdm1"\r\n'
+)
 
 # Files of a scratch installation, as its snapshot names them.
 SERVER_CFG = "Main/server.cfg"
@@ -79,7 +92,7 @@ class LaunchTest(e2e.E2ETestCase):
         launcher.wait_for(lambda: install.player_cfg.read_bytes() == player_cfg,
                           "player configuration restored")
         self.assertEqual(install.player_bak.read_bytes(), player_cfg)
-        self.assertEqual(launcher.text(1027), "obj/obj_team2")
+        self.assertEqual(launcher.text(rc.IDC_DEFAULT_MAP), "obj/obj_team2")
         launcher.screenshot("main-dialog-after-launch")
 
         # Nothing changed: the second launch writes the same bytes.
@@ -96,14 +109,14 @@ class LaunchTest(e2e.E2ETestCase):
             ("server executable, Objective Based, 32 clients, no map",
              b'seta sv_maxclients "32"\r\nset g_gametype 4\r\n', 1, "MOHAA_server.exe",
              b"+set gametype 3 +set sv_maxclients 32 +map  +exec server.cfg"),
-            ("nothing selected", b'seta sv_maxclients "0"\r\nset g_gametype 0\r\nmap dm/mohdm2\r\n',
-             0, "MOHAA.exe", b"+set gametype -1 +set sv_maxclients 0 +map dm/mohdm2 +exec server.cfg"),
+            ("other spellings of the settings", OTHER_SPELLINGS, 0, "MOHAA.exe",
+             b"+set gametype 1 +set sv_maxclients 12 +map dm/mohdm4 +exec server.cfg"),
         ]
         for name, server_cfg, executable, exe_name, arguments in cases:
             with self.subTest(name):
                 install = self.make_install(server_cfg=server_cfg)
                 launcher = self.start(install)
-                launcher.select(1036, executable)
+                launcher.select(rc.IDC_EXECUTABLE, executable)
                 form = config_model.Form(launcher.controls())
                 record = self.launch_with_enter(launcher, install)
                 self.assertEqual(record["cmdline"],
@@ -116,10 +129,10 @@ class LaunchTest(e2e.E2ETestCase):
     def test_enter_launches_from_fields_boxes_lists_and_the_rotation(self):
         cases = [
             # focused control, Tab presses from Launch
-            (1013, 8),   # host name
-            (1018, 13),  # Team Damage check box
-            (1000, 2),   # maximum clients, closed
-            (1026, 19),  # rotation
+            (rc.IDC_HOST_NAME, 8),   # host name
+            (rc.IDC_TEAM_DAMAGE, 13),  # Team Damage check box
+            (rc.IDC_MAX_CLIENTS, 2),   # maximum clients, closed
+            (rc.IDC_ROTATION, 19),  # rotation
         ]
         for control, tabs in cases:
             with self.subTest(control=control):
@@ -147,11 +160,11 @@ class LaunchTest(e2e.E2ETestCase):
                 typed = self.make_install(server_cfg=HOST_CFG)
                 before = registered.snapshot()
                 launcher = self.start(registered)
-                launcher.click_control(1032)
-                launcher.wait_focus(1032)
+                launcher.click_control(rc.IDC_INSTALL_DIR)
+                launcher.wait_focus(rc.IDC_INSTALL_DIR)
                 launcher.keys("End", "shift+Home", "BackSpace")
                 launcher.type(typed.win + suffix)
-                launcher.wait_for(lambda: launcher.text(1032) == typed.win + suffix,
+                launcher.wait_for(lambda: launcher.text(rc.IDC_INSTALL_DIR) == typed.win + suffix,
                                   "directory typed")
                 form = config_model.Form(launcher.controls())
                 record = self.launch_with_enter(launcher, typed)
@@ -168,9 +181,9 @@ class LaunchTest(e2e.E2ETestCase):
         install = self.make_install(server_cfg=HOST_CFG)
         launcher = self.start(install)
         about = e2e.Window(self.session, e2e.ABOUT_CAPTION)
-        launcher.click_control(1034)
+        launcher.click_control(rc.IDC_ABOUT)
         about.wait("visible")
-        launcher.click_control(1)
+        launcher.click_control(rc.IDOK)
         install.wait_launches(1)
         self.assertFalse(launcher.visible())
         self.assertTrue(about.visible())
@@ -237,7 +250,7 @@ class LaunchFailureTest(e2e.E2ETestCase):
             # either way), whether server.cfg was replaced (the game did not start)
             ("server.cfg held open, nothing shared", hold("none"), "server.cfg", locked, None, False),
             ("server.cfg held open for reading", hold("read"), "server.cfg", locked, True, False),
-            ("a folder where server.cfg should be", folder_for_server_cfg, "server.cfg", locked, True,
+            ("a folder where server.cfg should be", folder_for_server_cfg, "server.cfg", locked, False,
              False),
             ("player config held open", hold_player_cfg, "unnamedsoldier.cfg", locked, False, False),
             ("player config backup blocked by a folder", folder_for_bak, "unnamedsoldier.bak",
@@ -272,6 +285,26 @@ class LaunchFailureTest(e2e.E2ETestCase):
                 after.pop(TEMP_CFG, None)
                 self.assertEqual(after, before)
 
+    def test_a_number_the_lists_do_not_offer_is_refused(self):
+        cases = [
+            # name, server.cfg, the settings named
+            ("a mod's game type", b"set g_gametype 6\r\nseta sv_maxclients 16\r\n", ["Game type"]),
+            ("more clients than the list holds", b"sv_maxclients 40\r\n",
+             ["Maximum clients allowed"]),
+            ("neither", b'seta sv_maxclients "0"\r\nset g_gametype 0\r\n',
+             ["Maximum clients allowed", "Game type"]),
+        ]
+        for name, server_cfg, settings in cases:
+            with self.subTest(name):
+                install = self.make_install(server_cfg=server_cfg)
+                before = install.snapshot()
+                text = self.run_failure(install, screenshot="message-" + name.replace(" ", "-")
+                                        .replace("'", ""))
+                for setting in settings:
+                    self.assertIn(f'"{setting}"', text)
+                self.assertIn("Choose a value", text)
+                self.assertEqual(install.snapshot(), before)
+
     def test_directory_too_long_is_refused(self):
         install = self.make_install(server_cfg=HOST_CFG)
         before = install.snapshot()
@@ -279,7 +312,7 @@ class LaunchFailureTest(e2e.E2ETestCase):
         long_dir = install.win + "\\" + "x" * (253 - len(install.win))
 
         def type_long_dir(launcher):
-            launcher.set_text(1032, long_dir)
+            launcher.set_text(rc.IDC_INSTALL_DIR, long_dir)
 
         text = self.run_failure(install, type_long_dir)
         self.assertIn(long_dir, text)
