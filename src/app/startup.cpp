@@ -2,6 +2,7 @@
 
 #include "config/config_reader.h"
 #include "form/choice_lists.h"
+#include "form/launcher_form.h"
 #include "install/install_paths.h"
 #include "maps/map_choices.h"
 
@@ -15,8 +16,8 @@ void FillChoiceLists(LauncherForm& form, Platform& platform, const InstallPaths&
 }
 
 void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths) {
-    ReadInstallDir(form, platform, paths);
-    DerivePaths(paths);
+    ReadInstallDir(platform, paths);
+    form.SetText(IDC_INSTALL_DIR, paths.installDir);
     FillChoiceLists(form, platform, paths);
     LoadServerConfig(form, platform, paths);
 }

@@ -13,7 +13,10 @@ struct InstallPaths;
 // Maximum clients, game types, the map chooser, then the executables.
 void FillChoiceLists(LauncherForm& form, Platform& platform, const InstallPaths& paths);
 
-// ReadInstallDir, DerivePaths, FillChoiceLists, LoadServerConfig.
+// ReadInstallDir (the directory and the paths derived from it, once), the
+// directory shown in IDC_INSTALL_DIR, FillChoiceLists, LoadServerConfig.
+// Showing the directory raises the field's change notification: the caller
+// must not take it for the user's edit, as the paths are already derived.
 void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths);
 
 }  // namespace brennock

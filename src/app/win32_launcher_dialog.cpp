@@ -17,6 +17,10 @@ namespace {
 // The installation paths live for the whole run.
 InstallPaths g_paths;
 
+// True while start-up runs. It derives the paths itself before it shows the
+// directory, so the field's change notification it raises is not an edit.
+bool g_startingUp = false;
+
 // Command codes as they arrive in wParam: the control id in the low word, the
 // notification in the high word (BN_CLICKED, which Enter and Escape also send, is 0).
 constexpr WPARAM kInstallDirChanged = MAKEWPARAM(IDC_INSTALL_DIR, EN_CHANGE);
@@ -43,11 +47,21 @@ private:
     HWND control_;
 };
 
+// Marks the span of start-up, also when it ends early.
+class ScopedStartingUp {
+public:
+    ScopedStartingUp() { g_startingUp = true; }
+    ~ScopedStartingUp() { g_startingUp = false; }
+    ScopedStartingUp(const ScopedStartingUp&) = delete;
+    ScopedStartingUp& operator=(const ScopedStartingUp&) = delete;
+};
+
 void OnInitDialog(HWND dialog) {
     SetDialogIcon(dialog);
     Win32DialogForm form(dialog);
     Win32Platform platform(dialog);
     ScopedNoRedraw quietChooser(GetDlgItem(dialog, IDC_MAP_CHOOSER));
+    ScopedStartingUp startingUp;
     StartUp(form, platform, g_paths);
 }
 
@@ -80,7 +94,8 @@ BOOL OnCommand(HWND dialog, WPARAM command) {
             ShowAbout();
             return TRUE;
         case kInstallDirChanged:
-            InstallDirChanged(form, g_paths);
+            // Every keystroke: the next launch uses the paths of what is typed.
+            if (!g_startingUp) InstallDirChanged(form, g_paths);
             return TRUE;
     }
     return FALSE;

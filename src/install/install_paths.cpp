@@ -8,16 +8,25 @@ namespace brennock {
 const char kGameRegistryKey[] = "Software\\2015\\MOHAA";
 const char kGameRegistryValue[] = "basepath";
 
-void ReadInstallDir(LauncherForm& form, Platform& platform, InstallPaths& paths) {
+namespace {
+
+// The registered directory in its long form, or empty.
+std::string RegisteredInstallDir(Platform& platform) {
     std::string registered;
     if (!platform.ReadUserRegistryValue(kGameRegistryKey, kGameRegistryValue,
                                         kInstallDirCapacity, registered)) {
-        return;
+        return std::string();
     }
     std::string longForm;
     if (!platform.GetLongPath(registered, kInstallDirCapacity, longForm)) longForm.clear();
-    paths.installDir = longForm;
-    form.SetText(IDC_INSTALL_DIR, paths.installDir);
+    return longForm;
+}
+
+}  // namespace
+
+void ReadInstallDir(Platform& platform, InstallPaths& paths) {
+    paths.installDir = RegisteredInstallDir(platform);
+    DerivePaths(paths);
 }
 
 int DerivePaths(InstallPaths& paths) {

@@ -28,15 +28,16 @@ struct InstallPaths {
     bool usable = true;
 };
 
-// Reads the directory from the registry, expands it to its long form and puts
-// it into IDC_INSTALL_DIR (whose change notification re-derives the paths).
-// A missing key or value, or a folder that no longer exists, leaves it empty.
-void ReadInstallDir(LauncherForm& form, Platform& platform, InstallPaths& paths);
+// Start-up: reads the directory from the registry, expands it to its long form
+// and derives the paths from it. A missing key or value, or a folder that no
+// longer exists, leaves the directory empty; the paths are derived all the same.
+void ReadInstallDir(Platform& platform, InstallPaths& paths);
 
 // Formats the three derived paths from the installation directory. Returns 1.
 int DerivePaths(InstallPaths& paths);
 
-// IDC_INSTALL_DIR changed: takes its text as the directory and derives the paths.
+// The user edited IDC_INSTALL_DIR: takes its text as the directory and derives
+// the paths. The map chooser keeps what start-up found.
 void InstallDirChanged(LauncherForm& form, InstallPaths& paths);
 
 }  // namespace brennock

@@ -77,15 +77,11 @@ TEST(ReadInstallDir, TakesTheRegisteredFolderInItsLongForm) {
         test::TestPlatform platform;
         platform.longNames["SHORT~1"] = folder;
         if (c.registered) platform.registry[{"Software\\2015\\MOHAA", "basepath"}] = c.value;
-        MemoryForm form;
         InstallPaths paths;
-        form.onInstallDirChanged = [&] { InstallDirChanged(form, paths); };
-        ReadInstallDir(form, platform, paths);
+        ReadInstallDir(platform, paths);
         EXPECT_EQ(paths.installDir, c.expectedDir);
-        EXPECT_EQ(form.GetText(IDC_INSTALL_DIR, 256), c.expectedDir);
-        if (!c.expectedDir.empty()) {
-            EXPECT_EQ(paths.mainFolder, c.expectedDir + "\\Main\\");  // via the notification
-        }
+        // Derived at once, from an empty directory too.
+        EXPECT_EQ(paths.mainFolder, c.expectedDir + "\\Main\\");
     }
 }
 

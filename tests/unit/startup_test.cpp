@@ -21,11 +21,12 @@ struct StartedForm {
     MemoryForm form;
     InstallPaths paths;
 
-    void Start() {
-        platform.registry[{"Software\\2015\\MOHAA", "basepath"}] = game.path();
-        // The dialog re-derives the paths when the directory field changes.
-        form.onInstallDirChanged = [this] { InstallDirChanged(form, paths); };
+    void Start(bool registered = true) {
+        if (registered) platform.registry[{"Software\\2015\\MOHAA", "basepath"}] = game.path();
         StartUp(form, platform, paths);
+        // As in the dialog: once start-up has ended, an edit of the directory
+        // field re-derives the paths.
+        form.onInstallDirChanged = [this] { InstallDirChanged(form, paths); };
     }
 };
 
@@ -57,6 +58,29 @@ TEST(StartUp, FillsTheFormFromTheRegisteredInstallation) {
     EXPECT_EQ(s.form.GetText(IDC_HOST_NAME, 255), "Omaha");
     EXPECT_EQ(s.form.RotationTexts(), (std::vector<std::string>{"dm/addon", "DM/mohdm2"}));
     EXPECT_EQ(s.form.GetText(IDC_RCON_PASSWORD, 255), "");  // no defaults once the file opened
+}
+
+TEST(StartUp, WithoutARegisteredInstallationThePathsComeFromAnEmptyDirectory) {
+    StartedForm s;
+    s.Start(false);
+    EXPECT_EQ(s.form.GetText(IDC_INSTALL_DIR, 256), "");
+    EXPECT_TRUE(s.paths.usable);
+    EXPECT_EQ(s.paths.mainFolder, "\\Main\\");
+    EXPECT_EQ(s.form.ListEntries(IDC_MAP_CHOOSER).size(), 11u);
+}
+
+TEST(StartUp, AnEditOfTheDirectoryLaterRederivesThePathsButLeavesTheMapChooser) {
+    StartedForm s;
+    s.game.WriteFile("Main/addon.pk3", test::Local("maps/dm/addon.bsp"));
+    s.Start();
+    const std::vector<std::string> chooser = s.form.ListEntries(IDC_MAP_CHOOSER);
+    const std::size_t calls = s.platform.log.size();
+
+    s.form.SetText(IDC_INSTALL_DIR, "D:\\Other");
+    EXPECT_EQ(s.paths.installDir, "D:\\Other");
+    EXPECT_EQ(s.paths.serverExe, "D:\\Other\\MOHAA_server.exe");
+    EXPECT_EQ(s.form.ListEntries(IDC_MAP_CHOOSER), chooser);
+    EXPECT_EQ(s.platform.log.size(), calls);  // no folder made current, no archive opened
 }
 
 TEST(StartUp, WithoutServerCfgTheDefaultsApply) {
