@@ -17,52 +17,10 @@ constexpr std::uint64_t kReadThroughLimit = 4096;
 // much as copying some 10 KB under Wine, a few KB natively.
 constexpr std::uint64_t kExpectedGapLimit = 8192;
 
-// A C stream read at offsets: a seek only where a read does not go on from
-// the last. fseek takes a long, 32 bits on Windows: a place beyond its reach
-// is beyond the end of any pak anyway, and reads nothing.
-class StreamFile : public RandomAccessFile {
-public:
-    explicit StreamFile(std::FILE* stream) : stream_(stream) {}
-
-    std::size_t ReadAt(std::uint64_t offset, unsigned char* into, std::size_t count) override {
-        if (offset != position_) {
-            // An absolute seek is one call in every C runtime (a relative one
-            // asks for the position first in some).
-            if (offset > static_cast<std::uint64_t>(LONG_MAX) ||
-                std::fseek(stream_, static_cast<long>(offset), SEEK_SET) != 0) {
-                return 0;
-            }
-            position_ = offset;
-        }
-        std::size_t read = std::fread(into, 1, count, stream_);
-        position_ += read;
-        return read;
-    }
-
-    std::uint64_t Size() override {
-        // Leaves the stream at its end; the next read seeks back.
-        if (std::fseek(stream_, 0, SEEK_END) != 0) return 0;
-        long size = std::ftell(stream_);
-        position_ = UINT64_MAX;
-        return size > 0 ? static_cast<std::uint64_t>(size) : 0;
-    }
-
-private:
-    std::FILE* stream_;
-    std::uint64_t position_ = 0;
-};
-
 }  // namespace
 
 ReadBuffer::ReadBuffer(RandomAccessFile& file, std::size_t blockSize)
     : file_(file),
-      capacity_(std::max<std::size_t>(blockSize, 1)),
-      block_(new unsigned char[capacity_]),
-      readSize_(std::min(kFirstReadSize, capacity_)) {}
-
-ReadBuffer::ReadBuffer(std::FILE* stream, std::size_t blockSize)
-    : ownStream_(new StreamFile(stream)),
-      file_(*ownStream_),
       capacity_(std::max<std::size_t>(blockSize, 1)),
       block_(new unsigned char[capacity_]),
       readSize_(std::min(kFirstReadSize, capacity_)) {}

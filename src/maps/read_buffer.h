@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -35,9 +34,6 @@ public:
     // block, asks for kFirstReadSize bytes; each that follows on without a
     // move for twice as many as the last, up to the block size.
     explicit ReadBuffer(RandomAccessFile& file, std::size_t blockSize = kDefaultBlockSize);
-    // The same over a C stream, which must stand at its start (as just
-    // opened); it stays open and owned by the caller.
-    explicit ReadBuffer(std::FILE* stream, std::size_t blockSize = kDefaultBlockSize);
     ~ReadBuffer();
 
     ReadBuffer(const ReadBuffer&) = delete;
@@ -69,7 +65,6 @@ private:
     std::size_t PassSkipped();
     std::size_t ExpectedReadSize(std::uint64_t start, std::uint64_t next);
 
-    std::unique_ptr<RandomAccessFile> ownStream_;  // set when reading a C stream
     RandomAccessFile& file_;
     std::size_t capacity_;
     std::unique_ptr<unsigned char[]> block_;  // left uninitialised: only read bytes are used

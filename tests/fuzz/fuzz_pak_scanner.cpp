@@ -12,6 +12,7 @@
 
 #include "maps/pak_scanner.h"
 #include "maps/read_buffer.h"
+#include "support/memory_file.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 #include "unit/recording_chooser.h"
@@ -128,14 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Expect(scanned.added == expected);
 
     for (std::size_t blockSize : {1, 5, 64, 700}) {
-        std::FILE* stream = std::fopen(path.c_str(), "rb");
-        Expect(stream != nullptr);
+        brennock::test::MemoryFile file(bytes);
+        brennock::ReadBuffer archive(file, blockSize);
         RecordingChooser walked;
-        {
-            brennock::ReadBuffer archive(stream, blockSize);
-            brennock::AddArchiveMaps(archive, walked);
-        }
-        std::fclose(stream);
+        brennock::AddArchiveMaps(archive, walked);
         Expect(walked.added == expected);
     }
     return 0;

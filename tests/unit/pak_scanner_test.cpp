@@ -8,6 +8,7 @@
 
 #include "maps/pak_scanner.h"
 #include "maps/read_buffer.h"
+#include "support/memory_file.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 #include "unit/recording_chooser.h"
@@ -30,17 +31,10 @@ const std::size_t kBlockSizes[] = {1, 3, 4, 5, 31, 4096, ReadBuffer::kDefaultBlo
 
 // Walks `bytes` as an archive file read through blocks of `blockSize`.
 Names Walk(const std::string& bytes, std::size_t blockSize) {
-    test::TempDir temp;
-    temp.WriteFile("walk.pk3", bytes);
-    std::FILE* stream = std::fopen(temp.Join("walk.pk3").c_str(), "rb");
-    EXPECT_NE(stream, nullptr);
-    if (!stream) return {};
+    test::MemoryFile file(bytes);
+    ReadBuffer archive(file, blockSize);
     test::RecordingChooser chooser;
-    {
-        ReadBuffer archive(stream, blockSize);
-        AddArchiveMaps(archive, chooser);
-    }
-    std::fclose(stream);
+    AddArchiveMaps(archive, chooser);
     return chooser.added;
 }
 

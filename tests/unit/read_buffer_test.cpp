@@ -2,12 +2,12 @@
 // edges, and a stream end that stays an end.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "maps/read_buffer.h"
-#include "support/temp_dir.h"
+#include "support/memory_file.h"
 
 namespace brennock {
 namespace {
@@ -18,18 +18,12 @@ class ReadBufferTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (std::size_t i = 0; i < kContentSize; ++i) content_ += Expected(i);
-        temp_.WriteFile("bytes.bin", content_);
-        stream_ = std::fopen(temp_.Join("bytes.bin").c_str(), "rb");
-        ASSERT_NE(stream_, nullptr);
-    }
-    void TearDown() override {
-        if (stream_) std::fclose(stream_);
+        file_ = std::make_unique<test::MemoryFile>(content_);
     }
     static char Expected(std::size_t at) { return static_cast<char>(at % 251); }
 
-    test::TempDir temp_;
     std::string content_;  // byte i holds i % 251
-    std::FILE* stream_ = nullptr;
+    std::unique_ptr<test::MemoryFile> file_;
 };
 
 TEST_F(ReadBufferTest, ReadsAndSkipsAcrossBlockEdges) {
@@ -37,8 +31,7 @@ TEST_F(ReadBufferTest, ReadsAndSkipsAcrossBlockEdges) {
     const std::uint64_t moves[] = {0, 10, 1, 100, 3000, 9000, 511, 4097, 2000};
     for (std::size_t blockSize : {0, 1, 3, 16, 700, 4096, 65536}) {
         SCOPED_TRACE(blockSize);
-        std::rewind(stream_);
-        ReadBuffer in(stream_, blockSize);
+        ReadBuffer in(*file_, blockSize);
         std::size_t at = 0;
         for (std::uint64_t move : moves) {
             SCOPED_TRACE(at);
@@ -65,8 +58,7 @@ TEST_F(ReadBufferTest, ReadsAndSkipsAcrossBlockEdges) {
 TEST_F(ReadBufferTest, AReadMeetingTheEndCopiesWhatIsThereAndEveryLaterReadFails) {
     for (std::size_t blockSize : {1, 7, 4096}) {
         SCOPED_TRACE(blockSize);
-        std::rewind(stream_);
-        ReadBuffer in(stream_, blockSize);
+        ReadBuffer in(*file_, blockSize);
         in.Skip(kContentSize - 3);
         unsigned char run[5] = {};
         EXPECT_FALSE(in.Read(run, sizeof run));
@@ -80,8 +72,7 @@ TEST_F(ReadBufferTest, MovesBeyondTheEndAreFoundByTheNextRead) {
     for (std::uint64_t distance : {std::uint64_t{kContentSize}, std::uint64_t{0xFFFFFFFF},
                                    std::uint64_t{0xFFFFFFFF} * 3, ~std::uint64_t{0}}) {
         SCOPED_TRACE(distance);
-        std::rewind(stream_);
-        ReadBuffer in(stream_, 16);
+        ReadBuffer in(*file_, 16);
         unsigned char byte = 0;
         ASSERT_TRUE(in.ReadByte(byte));
         in.Skip(distance);
@@ -107,8 +98,7 @@ TEST_F(ReadBufferTest, ExpectedRangesChangeHowMuchIsReadAtOnceNeverWhatIsRead) {
     for (const auto& c : cases) {
         for (std::size_t blockSize : {1, 16, 4096, 65536}) {
             SCOPED_TRACE(std::string(c.what) + ", block " + std::to_string(blockSize));
-            std::rewind(stream_);
-            ReadBuffer in(stream_, blockSize);
+            ReadBuffer in(*file_, blockSize);
             in.Expect(c.expected);
             std::size_t at = 0;
             for (std::uint64_t move : moves) {
