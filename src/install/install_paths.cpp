@@ -13,8 +13,8 @@ namespace {
 // The registered directory in its long form, or empty.
 std::string RegisteredInstallDir(Platform& platform) {
     std::string registered;
-    if (!platform.ReadUserRegistryValue(kGameRegistryKey, kGameRegistryValue,
-                                        kInstallDirCapacity, registered)) {
+    if (!platform.ReadUserRegistryValue(kGameRegistryKey, kGameRegistryValue, kInstallDirCapacity,
+                                        registered)) {
         return std::string();
     }
     std::string longForm;

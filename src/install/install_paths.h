@@ -15,7 +15,7 @@ constexpr std::size_t kInstallPathCapacity = 256;
 // The directory itself is read with one byte less (at most 254 characters).
 constexpr std::size_t kInstallDirCapacity = 255;
 
-extern const char kGameRegistryKey[];    // under HKEY_CURRENT_USER
+extern const char kGameRegistryKey[];  // under HKEY_CURRENT_USER
 extern const char kGameRegistryValue[];
 
 struct InstallPaths {

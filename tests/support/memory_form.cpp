@@ -48,8 +48,8 @@ void MemoryForm::ListAdd(int id, const std::string& text) {
     List& list = lists_[id];
     std::string value(text.c_str());
     if (id == IDC_MAP_CHOOSER) {
-        auto at = std::upper_bound(list.entries.begin(), list.entries.end(), value,
-                                   LessIgnoringCase);
+        auto at =
+            std::upper_bound(list.entries.begin(), list.entries.end(), value, LessIgnoringCase);
         int index = static_cast<int>(at - list.entries.begin());
         list.entries.insert(at, value);
         if (list.selected >= index) ++list.selected;
