@@ -184,39 +184,6 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          kPlayerConfig,
          kAbsent},
 
-        {"no client count: refused before anything changes",
-         [](Installation& game) { game.form.ListSelect(IDC_MAX_CLIENTS, -1); },
-         {"message The server was not launched: \"Maximum clients allowed\" has no value.\n\n"
-          "server.cfg sets a number that the list does not offer. Choose a value in the list, "
-          "then launch again."},
-         ServerConfig::kOld,
-         false,
-         kPlayerConfig,
-         kAbsent},
-
-        {"no game type: refused before anything changes",
-         [](Installation& game) { game.form.ListSelect(IDC_GAME_TYPE, -1); },
-         {"message The server was not launched: \"Game type\" has no value.\n\n"
-          "server.cfg sets a number that the list does not offer. Choose a value in the list, "
-          "then launch again."},
-         ServerConfig::kOld,
-         false,
-         kPlayerConfig,
-         kAbsent},
-
-        {"neither: both are named",
-         [](Installation& game) {
-             game.form.ListSelect(IDC_MAX_CLIENTS, -1);
-             game.form.ListSelect(IDC_GAME_TYPE, -1);
-         },
-         {"message The server was not launched: \"Maximum clients allowed\" and \"Game type\" "
-          "have no value.\n\nserver.cfg sets numbers that the lists do not offer. Choose a "
-          "value in each list, then launch again."},
-         ServerConfig::kOld,
-         false,
-         kPlayerConfig,
-         kAbsent},
-
         {"player configuration cannot be backed up: refused, the older backup stays",
          [](Installation& game) {
              game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
@@ -393,6 +360,39 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
         }
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), c.playerConfig);
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), c.playerBackup);
+    }
+}
+
+TEST(LaunchServer, RefusesWithoutAClientCountOrAGameType) {
+    // Only a number in server.cfg that a list does not offer leaves it so.
+    const char kOneList[] =
+        "server.cfg sets a number that the list does not offer. Choose a value in the list, "
+        "then launch again.";
+    const struct {
+        std::vector<int> unselected;
+        std::string message;
+    } cases[] = {
+        {{IDC_MAX_CLIENTS},
+         "The server was not launched: \"Maximum clients allowed\" has no value.\n\n" +
+             std::string(kOneList)},
+        {{IDC_GAME_TYPE},
+         "The server was not launched: \"Game type\" has no value.\n\n" + std::string(kOneList)},
+        {{IDC_MAX_CLIENTS, IDC_GAME_TYPE},
+         "The server was not launched: \"Maximum clients allowed\" and \"Game type\" have no "
+         "value.\n\nserver.cfg sets numbers that the lists do not offer. Choose a value in each "
+         "list, then launch again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Installation game;
+        for (int list : c.unselected) game.form.ListSelect(list, -1);
+        LaunchServer(game.form, game.platform, game.paths);
+        // Refused before anything changes: no backup, no temp.cfg, nothing started.
+        EXPECT_EQ(game.Steps(), std::vector<std::string>{"message " + c.message});
+        EXPECT_TRUE(game.form.IsVisible());
+        EXPECT_EQ(game.Contents("server.cfg"), kOldServerConfig);
+        EXPECT_EQ(game.Contents("temp.cfg"), kAbsent);
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), kAbsent);
     }
 }
 
