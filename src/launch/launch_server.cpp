@@ -1,9 +1,9 @@
 #include "launch/launch_server.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "config/config_writer.h"
 #include "form/launcher_form.h"
