@@ -189,7 +189,7 @@ class DialogLayoutTest(e2e.E2ETestCase):
 
     def test_caption_position_frame_and_font(self):
         window = self.dump["window"]
-        self.assertEqual(window["caption"], "Brennock v1.11")
+        self.assertEqual(window["caption"], e2e.MAIN_CAPTION)
         self.assertEqual(window["rect"][:2], [0, 0], "placed at the top-left corner")
         self.assertEqual(self.dump["client_du"], [450, 284])
         for style in (window["style"], self.template["style"]):
@@ -198,7 +198,7 @@ class DialogLayoutTest(e2e.E2ETestCase):
             self.assertEqual(bits(style, WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_CENTER),
                              "0x0")
         self.assertEqual(self.template["du"], [0, 0, 450, 284])
-        self.assertEqual(self.template["caption"], "Brennock v1.11")
+        self.assertEqual(self.template["caption"], e2e.MAIN_CAPTION)
         self.assertEqual((self.template["font"], self.template["points"]), ("MS Sans Serif", 8))
         self.assertEqual(window["focus"], rc.IDOK, "Launch has the focus when the dialog opens")
         self.launcher.screenshot("main-dialog-layout")
