@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "config/config_lines.h"
 #include "form/resource.h"
 
 namespace brennock {
@@ -37,10 +38,8 @@ constexpr std::size_t kNone = std::string::npos;
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool EndsLine(const std::string& line, std::size_t at) {
-    return at >= line.size() || line[at] == '\0' || line[at] == '\r' || line[at] == '\n';
+    return at >= line.size() || EndsLineText(line[at]);
 }
 
 std::size_t SkipBlanks(const std::string& line, std::size_t at) {

@@ -15,6 +15,11 @@ extern const char kLineEnd[];  // "\r\n"
 // The byte that ends a text file on reading.
 constexpr char kEndOfFileMark = 0x1A;
 
+// Blanks separate the words of a line, as the game's console reads it.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A NUL, CR or LF ends the text of a line for the game, wherever it stands.
+inline bool EndsLineText(char c) { return c == '\0' || c == '\r' || c == '\n'; }
+
 struct ConfigLine {
     std::string text;    // without its line end; may hold NUL bytes
     bool ended = false;  // false for a last line that stops at the end of the file

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "config/config_lines.h"
+
 namespace brennock {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool EndsLine(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 
 bool IsAtoiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -30,7 +28,7 @@ std::size_t CommentStart(const std::string& line, std::size_t begin, std::size_t
 
 std::string ExtractValue(const std::string& line, std::size_t column, std::size_t capacity) {
     std::size_t lineEnd = std::min(column, line.size());
-    while (lineEnd < line.size() && !EndsLine(line[lineEnd])) ++lineEnd;
+    while (lineEnd < line.size() && !EndsLineText(line[lineEnd])) ++lineEnd;
 
     std::size_t begin = lineEnd;
     std::size_t end = lineEnd;
