@@ -24,6 +24,8 @@ for target in build/fuzz/fuzz_*; do
     seeds=tests/fuzz/corpus/${name#fuzz_}
     dirs=("$corpus")
     [ -d "$seeds" ] && dirs+=("$seeds")
+    # The real server.cfg files seed the configuration round trip too.
+    if [ "$name" = fuzz_config ]; then dirs+=(tests/fixtures/server_cfg); fi
     echo "-- $name"
     "$target" -max_total_time=30 "${dirs[@]}" 2>"build/fuzz/$name.log" ||
         { tail -40 "build/fuzz/$name.log"; exit 1; }
