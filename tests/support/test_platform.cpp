@@ -184,6 +184,13 @@ bool TestPlatform::WriteWholeFile(const std::string& path, const std::string& by
     return static_cast<bool>(file);
 }
 
+void TestPlatform::UseFixedRandomSource() {
+    randomSource = [](unsigned char* into, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) into[i] = static_cast<unsigned char>(i);
+        return true;
+    };
+}
+
 bool TestPlatform::RandomBytes(unsigned char* into, std::size_t count) {
     log.push_back("random " + std::to_string(count));
     if (randomSource) return randomSource(into, count);

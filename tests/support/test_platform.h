@@ -21,8 +21,7 @@ public:
 
     bool ReadUserRegistryValue(const std::string& key, const std::string& name,
                                std::size_t capacity, std::string& value) override;
-    bool GetLongPath(const std::string& path, std::size_t capacity,
-                     std::string& longPath) override;
+    bool GetLongPath(const std::string& path, std::size_t capacity, std::string& longPath) override;
     bool SetCurrentDir(const std::string& dir) override;
     std::vector<std::string> FindFiles(const std::string& pattern) override;
     FileRead ReadWholeFile(const std::string& path, std::string& bytes) override;
@@ -54,6 +53,10 @@ public:
               const std::string& error = "Access is denied.");
     // The random source; by default the host's random device.
     std::function<bool(unsigned char* into, std::size_t count)> randomSource;
+    // A fixed source: byte i of every draw is i, so a new RCON password is
+    // kFixedRandomPassword.
+    void UseFixedRandomSource();
+    static constexpr const char* kFixedRandomPassword = "ABCDEFGHIJKL";
     // The process starter; by default it starts nothing and returns true.
     std::function<bool(const std::string& commandLine, const std::string& workDir)> runner;
 

@@ -425,15 +425,11 @@ TEST(LoadServerConfig, WithoutAReadableFileTheFormGetsTheDefaults) {
             folder.paths.installDir = std::string(250, 'x');
             DerivePaths(folder.paths);
         }
-        // A fixed random source: byte b gives letter b % 52.
-        folder.platform.randomSource = [](unsigned char* into, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i) into[i] = static_cast<unsigned char>(i);
-            return true;
-        };
+        folder.platform.UseFixedRandomSource();
         MemoryForm form;
         test::FillListsAsStartUp(form);
         EXPECT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 0);
-        EXPECT_EQ(StateOf(form), DefaultsState("ABCDEFGHIJKL"));
+        EXPECT_EQ(StateOf(form), DefaultsState(test::TestPlatform::kFixedRandomPassword));
         if (c.setup == kPathsTooLong) {
             EXPECT_EQ(folder.platform.log, (std::vector<std::string>{"random 24"}));
         }

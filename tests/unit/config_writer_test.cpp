@@ -66,10 +66,7 @@ std::string DefaultsBlock(const std::string& mapList, const std::string& map) {
 void FillWithDefaults(MemoryForm& form) {
     test::FillListsAsStartUp(form);
     test::TestPlatform platform;
-    platform.randomSource = [](unsigned char* into, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) into[i] = static_cast<unsigned char>(i);
-        return true;
-    };
+    platform.UseFixedRandomSource();
     ApplyDefaults(form, platform);
 }
 
