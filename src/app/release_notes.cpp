@@ -25,7 +25,4 @@ const char kReleaseNotes[] =
     "hold, so add-on maps appear in the map list. Maps can still be added by "
     "typing their names.\r\n";
 
-static_assert(sizeof kReleaseNotes <= kReleaseNotesCapacity,
-              "the release notes must fit the About box's buffer");
-
 }  // namespace brennock

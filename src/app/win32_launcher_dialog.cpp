@@ -65,11 +65,6 @@ void OnInitDialog(HWND dialog) {
     StartUp(form, platform, g_paths);
 }
 
-void ShowAbout() {
-    AboutDialog about;
-    about.DoModal();
-}
-
 BOOL OnCommand(HWND dialog, WPARAM command) {
     Win32DialogForm form(dialog);
     switch (command) {
@@ -91,7 +86,7 @@ BOOL OnCommand(HWND dialog, WPARAM command) {
             SetDefaultMap(form);
             return TRUE;
         case IDC_ABOUT:
-            ShowAbout();
+            ShowAboutBox();
             return TRUE;
         case kInstallDirChanged:
             // Every keystroke: the next launch uses the paths of what is typed.

@@ -33,17 +33,13 @@ void FillMapChooser(LauncherForm& form, Platform& platform, const InstallPaths& 
     std::vector<std::string> archives;
     if (inMainFolder) archives = platform.FindFiles(paths.mainFolder + kArchivePattern);
     AddStockMaps(form);
-    PakScanner scanner;
-    for (const std::string& archive : archives) scanner.ScanArchive(platform, archive, form);
+    // An archive that cannot be opened offers no maps; the others still do.
+    for (const std::string& archive : archives) ScanArchive(platform, archive, form);
     form.ListSelect(IDC_MAP_CHOOSER, 0);
 }
 
-void AppendRotationEntry(LauncherForm& form, const std::string& text, std::size_t capacity) {
-    form.RotationAppend(text, capacity);
-}
-
 void AddMap(LauncherForm& form) {
-    AppendRotationEntry(form, form.GetText(IDC_MAP_CHOOSER, kMapNameCapacity), kMapNameCapacity);
+    form.RotationAppend(form.GetText(IDC_MAP_CHOOSER, kMapNameCapacity), kMapNameCapacity);
 }
 
 void RemoveMap(LauncherForm& form) {

@@ -4,7 +4,6 @@
 #define BRENNOCK_MAP_CHOICES_H
 
 #include <cstddef>
-#include <string>
 
 namespace brennock {
 
@@ -19,9 +18,6 @@ constexpr std::size_t kMapNameCapacity = 80;
 // the stock maps and the maps of every add-on archive there, then selects
 // entry 0 of the chooser.
 void FillMapChooser(LauncherForm& form, Platform& platform, const InstallPaths& paths);
-
-// Appends one entry at the end of the rotation.
-void AppendRotationEntry(LauncherForm& form, const std::string& text, std::size_t capacity);
 
 // The three map buttons.
 void AddMap(LauncherForm& form);         // the chooser's text to the end of the rotation

@@ -25,7 +25,11 @@ const char* const kStockArchives[] = {"pak1.pk3", "pak2.pk3", "pak3.pk3",
                                       "pak4.pk3", "pak5.pk3", "pak6.pk3"};
 static_assert(sizeof("pak1.pk3") - 1 == kStockArchiveNameLength);
 
-// A map is a ".bsp" file in one of these folders.
+// A map is a name in one of these folders that ends in "bsp", whatever comes
+// before those three letters; its name drops the last four characters, which
+// for "x.bsp" is the extension: "maps/dm/abcbsp" thus offers "dm/ab" and
+// "maps/dm/bsp" offers "dm". Brennock has always read archives this way, and
+// the rule is kept on purpose rather than tightened to ".bsp".
 const char kDeathmatchFolder[] = "maps/dm/";
 const char kObjectiveFolder[] = "maps/obj/";
 constexpr std::size_t kShortestMapPath = 9;  // longer than "maps/dm/"
@@ -147,19 +151,18 @@ void AddArchiveMaps(ReadBuffer& archive, LauncherForm& chooser) {
     }
 }
 
-int PakScanner::ScanArchive(Platform& platform, const std::string& fileName,
-                            LauncherForm& chooser) {
-    if (IsStockArchive(fileName)) return 1;
+bool ScanArchive(Platform& platform, const std::string& fileName, LauncherForm& chooser) {
+    if (IsStockArchive(fileName)) return true;
     // Straight from the system rather than through the C runtime's stream,
     // whose opens, seeks and reads each cost several system calls under Wine.
     std::unique_ptr<RandomAccessFile> file = platform.OpenRandomAccess(fileName);
-    if (!file) return 0;
+    if (!file) return false;
     ReadBuffer archive(*file);
     // Reading the directory first costs a call or two, and lets the walk
     // bring in neighbouring headers at once instead of jumping to each.
     archive.Expect(HeaderRangesFromDirectory(*file));
     AddArchiveMaps(archive, chooser);
-    return 1;  // `file` closes the archive
+    return true;  // `file` closes the archive
 }
 
 }  // namespace brennock

@@ -12,16 +12,11 @@ class LauncherForm;
 class Platform;
 class ReadBuffer;
 
-class PakScanner {
-public:
-    virtual ~PakScanner() = default;
-
-    // Adds the maps of the archive `fileName` (opened as given, so relative to
-    // the current directory) to IDC_MAP_CHOOSER. Returns 1 when the archive
-    // was walked or is one of the game's own paks, which are never opened;
-    // 0 when it cannot be opened. The archive is only read.
-    int ScanArchive(Platform& platform, const std::string& fileName, LauncherForm& chooser);
-};
+// Adds the maps of the archive `fileName` (opened as given, so relative to
+// the current directory) to IDC_MAP_CHOOSER. True when the archive was walked
+// or is one of the game's own paks, which are never opened; false when it
+// cannot be opened. The archive is only read.
+bool ScanArchive(Platform& platform, const std::string& fileName, LauncherForm& chooser);
 
 // The walk itself over an open archive: adds every map named by a local header
 // it reaches, in file order, until the archive ends or a read fails.

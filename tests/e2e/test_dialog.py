@@ -7,6 +7,7 @@ import unittest
 from collections import namedtuple
 
 import brennock_e2e as e2e
+import dialog_templates
 import resource_ids as rc
 from brennock_e2e import setUpModule, tearDownModule  # noqa: F401 (module fixtures)
 from winconst import *  # noqa: F401,F403
@@ -35,76 +36,50 @@ TREE = Kind("SysTreeView32", 0, 0,
 # drop-down list (which drops it while the entries fit). The template keeps them.
 MOVED_BY_CONTROLS = WS_BORDER | WS_VSCROLL
 
-# id, kind, text, (x, y, width, height) in dialog units; a drop-down's height
-# includes its dropped list.
-MAIN_CONTROLS = [
-    (rc.IDOK, DEFAULT_BUTTON, "Launch MoH:AA", (118, 262, 199, 14)),
-    (rc.IDCANCEL, BUTTON, "Quit", (7, 262, 50, 14)),
-    (rc.IDC_INSTALL_DIR, EDIT, None, (101, 13, 327, 14)),
-    (rc.IDC_EXECUTABLE, LIST, None, (102, 29, 327, 173)),
-    (rc.IDC_HOST_NAME, EDIT, None, (51, 68, 114, 14)),
-    (rc.IDC_ADMIN_NAME, EDIT, None, (51, 83, 59, 14)),
-    (rc.IDC_MOTD, EDIT, None, (51, 97, 171, 14)),
-    (rc.IDC_URL, EDIT, None, (51, 112, 170, 14)),
-    (rc.IDC_CONNECTION, EDIT, None, (51, 127, 118, 14)),
-    (rc.IDC_MAX_CLIENTS, LIST, None, (95, 182, 89, 251)),
-    (rc.IDC_GAME_TYPE, LIST, None, (95, 198, 90, 198)),
-    (rc.IDC_RCON_PASSWORD, EDIT, None, (95, 214, 89, 14)),
-    (rc.IDC_TEAM_DAMAGE, CHECK, "Team Damage", (41, 230, 63, 10)),
-    (rc.IDC_FRAG_LIMIT, DIGITS, None, (270, 185, 32, 14)),
-    (rc.IDC_TIME_LIMIT, DIGITS, None, (270, 201, 32, 14)),
-    (rc.IDC_INACTIVE_SPECTATE, DIGITS, None, (270, 217, 32, 14)),
-    (rc.IDC_INACTIVE_KICK, DIGITS, None, (270, 233, 32, 14)),
-    (rc.IDC_ALLOW_DOWNLOAD, CHECK, "Allow Download", (325, 188, 67, 10)),
-    (rc.IDC_GAMESPY, CHECK, "GameSpy", (345, 200, 47, 10)),
-    (rc.IDC_MIN_PING, DIGITS, None, (381, 211, 32, 14)),
-    (rc.IDC_MAX_PING, DIGITS, None, (381, 226, 32, 14)),
-    (rc.IDC_ADD_MAP, BUTTON, "Add map", (254, 65, 50, 26)),
-    (rc.IDC_REMOVE_MAP, BUTTON, "Remove map", (254, 90, 50, 29)),
-    (rc.IDC_SET_DEFAULT_MAP, BUTTON, "Default Map", (254, 119, 50, 28)),
-    (rc.IDC_MAP_CHOOSER, CHOOSER, None, (308, 65, 122, 70)),
-    (rc.IDC_ROTATION, TREE, None, (308, 78, 121, 70)),
-    (rc.IDC_DEFAULT_MAP, READ_ONLY, None, (308, 149, 122, 14)),
-    (rc.IDC_ABOUT, BUTTON, "About", (393, 262, 50, 14)),
-]
+# What each control is: its class and the styles it must and must not have.
+# Where the controls stand, their texts and their order come from the dialog
+# templates themselves (dialog_templates reads brennock.rc).
+MAIN_KINDS = {
+    rc.IDOK: DEFAULT_BUTTON, rc.IDCANCEL: BUTTON, rc.IDC_INSTALL_DIR: EDIT,
+    rc.IDC_EXECUTABLE: LIST, rc.IDC_HOST_NAME: EDIT, rc.IDC_ADMIN_NAME: EDIT, rc.IDC_MOTD: EDIT,
+    rc.IDC_URL: EDIT, rc.IDC_CONNECTION: EDIT, rc.IDC_MAX_CLIENTS: LIST, rc.IDC_GAME_TYPE: LIST,
+    rc.IDC_RCON_PASSWORD: EDIT, rc.IDC_TEAM_DAMAGE: CHECK, rc.IDC_FRAG_LIMIT: DIGITS,
+    rc.IDC_TIME_LIMIT: DIGITS, rc.IDC_INACTIVE_SPECTATE: DIGITS, rc.IDC_INACTIVE_KICK: DIGITS,
+    rc.IDC_ALLOW_DOWNLOAD: CHECK, rc.IDC_GAMESPY: CHECK, rc.IDC_MIN_PING: DIGITS,
+    rc.IDC_MAX_PING: DIGITS, rc.IDC_ADD_MAP: BUTTON, rc.IDC_REMOVE_MAP: BUTTON,
+    rc.IDC_SET_DEFAULT_MAP: BUTTON, rc.IDC_MAP_CHOOSER: CHOOSER, rc.IDC_ROTATION: TREE,
+    rc.IDC_DEFAULT_MAP: READ_ONLY, rc.IDC_ABOUT: BUTTON,
+}
+ABOUT_KINDS = {
+    rc.IDOK: DEFAULT_BUTTON,
+    rc.IDC_ABOUT_TEXT: Kind("Edit", 0, 0, ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL,
+                            0, True),
+}
 
-GROUP_BOXES = [
-    ("General Info", (7, 55, 222, 114)),
-    ("General Setup", (7, 173, 188, 80)),
-    ("Limits", (202, 174, 112, 79)),
-    ("Advanved Setup", (321, 174, 111, 78)),
-    ("Map selection", (248, 54, 185, 116)),
-]
 
-LABELS = [
-    ("MoH:AA installation directory", (7, 15, 91, 8)),
-    ("Select executable to run", (18, 30, 78, 8)),
-    ("Host name", (14, 69, 35, 8)),
-    ("Admin name", (11, 85, 40, 8)),
-    ("MOTD", (23, 100, 22, 8)),
-    ("URL", (32, 116, 16, 8)),
-    ("Connection", (10, 129, 37, 8)),
-    ("Maximum clients allowed", (13, 185, 78, 8)),
-    ("Game type", (55, 201, 35, 8)),
-    ("RCON password", (37, 217, 54, 8)),
-    ("Frag limit", (235, 186, 28, 8)),
-    ("Time limit", (233, 203, 30, 8)),
-    ("Inactive spectate", (210, 220, 56, 8)),
-    ("Inactive kick", (222, 236, 42, 8)),
-    ("Min ping", (349, 212, 28, 8)),
-    ("Max ping", (345, 227, 30, 8)),
-    ("Default map", (259, 151, 39, 8)),
-]
+def template_controls(dialog, kinds):
+    """(id, kind, text or None, (x, y, width, height)) of each control with an
+    id of its own, in the template's order, which is the tab order; a
+    drop-down's height includes its dropped list."""
+    rows = []
+    for control in dialog_templates.controls(dialog):
+        if control.id == "IDC_STATIC":
+            continue
+        control_id = rc.IDS[control.id]
+        rows.append((control_id, kinds[control_id], control.text or None, control.rect))
+    return rows
 
-TAB_ORDER = [
-    rc.IDOK, rc.IDCANCEL, rc.IDC_MAX_CLIENTS, rc.IDC_GAME_TYPE, rc.IDC_ADD_MAP,
-    rc.IDC_REMOVE_MAP, rc.IDC_SET_DEFAULT_MAP, rc.IDC_RCON_PASSWORD, rc.IDC_HOST_NAME,
-    rc.IDC_ADMIN_NAME, rc.IDC_MOTD, rc.IDC_URL, rc.IDC_ALLOW_DOWNLOAD, rc.IDC_TEAM_DAMAGE,
-    rc.IDC_CONNECTION, rc.IDC_GAMESPY, rc.IDC_MIN_PING, rc.IDC_MAX_PING, rc.IDC_MAP_CHOOSER,
-    rc.IDC_ROTATION, rc.IDC_DEFAULT_MAP, rc.IDC_FRAG_LIMIT, rc.IDC_TIME_LIMIT,
-    rc.IDC_INACTIVE_SPECTATE, rc.IDC_INACTIVE_KICK, rc.IDC_INSTALL_DIR, rc.IDC_ABOUT,
-    rc.IDC_EXECUTABLE,
-]
+
+def template_statics(dialog, keyword):
+    """(text, rectangle) of each group box or label of a dialog template."""
+    return [(control.text, control.rect) for control in dialog_templates.controls(dialog)
+            if control.keyword == keyword]
+
+
+MAIN_CONTROLS = template_controls("IDD_LAUNCHER", MAIN_KINDS)
+GROUP_BOXES = template_statics("IDD_LAUNCHER", "GROUPBOX")
+LABELS = template_statics("IDD_LAUNCHER", "LTEXT")
+TAB_ORDER = [row[0] for row in MAIN_CONTROLS]
 
 FIXED_LISTS = {
     rc.IDC_MAX_CLIENTS: [str(n) for n in range(1, 33)],
@@ -116,12 +91,7 @@ FIXED_LISTS = {
 STOCK_MAPS = ["DM/mohdm1", "DM/mohdm2", "DM/mohdm3", "DM/mohdm4", "DM/mohdm5", "DM/mohdm6",
               "DM/mohdm7", "obj/obj_team1", "obj/obj_team2", "obj/obj_team3", "obj/obj_team4"]
 
-ABOUT_CONTROLS = [
-    (rc.IDOK, DEFAULT_BUTTON, "OK", (83, 232, 50, 14)),
-    (rc.IDC_ABOUT_TEXT,
-     Kind("Edit", 0, 0, ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL, 0, True),
-     None, (7, 22, 200, 200)),
-]
+ABOUT_CONTROLS = template_controls("IDD_ABOUT", ABOUT_KINDS)
 
 # A server.cfg holding none of the keys the launcher manages: the dialog keeps
 # the selections its lists get at start-up.

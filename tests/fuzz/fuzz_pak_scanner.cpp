@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     brennock::test::TestPlatform platform;
     RecordingChooser scanned;
-    Expect(brennock::PakScanner().ScanArchive(platform, path, scanned) == 1);
+    Expect(brennock::ScanArchive(platform, path, scanned));
     Expect(scanned.added == expected);
 
     for (std::size_t blockSize : {1, 5, 64, 700}) {

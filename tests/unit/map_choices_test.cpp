@@ -109,8 +109,8 @@ TEST(FillMapChooser, AddOnMapsJoinTheStockMapsInSortedOrder) {
     EXPECT_EQ(form.GetText(IDC_MAP_CHOOSER, kMapNameCapacity), "dm/abc");
     ASSERT_FALSE(platform.log.empty());
     EXPECT_EQ(platform.log.front(), "chdir " + paths.mainFolder);
-    EXPECT_EQ(Opened(platform.log), (Names{"open addon.pk3", "open folder.pk3",
-                                           "open pak0.pk3", "open pak10.pk3"}));
+    EXPECT_EQ(Opened(platform.log),
+              (Names{"open addon.pk3", "open folder.pk3", "open pak0.pk3", "open pak10.pk3"}));
 }
 
 TEST(MapButtons, MoveNamesBetweenChooserRotationAndDefaultMap) {
@@ -193,7 +193,7 @@ TEST(MapButtons, MoveNamesBetweenChooserRotationAndDefaultMap) {
         SCOPED_TRACE(c.what);
         MemoryForm form;
         form.SetText(IDC_DEFAULT_MAP, kDefault);
-        for (const std::string& entry : c.rotation) AppendRotationEntry(form, entry, 80);
+        for (const std::string& entry : c.rotation) form.RotationAppend(entry, 80);
         RotationItem item = form.RotationFirst();
         for (int i = 0; i < c.selected; ++i) item = form.RotationNext(item);
         if (c.selected >= 0) form.SelectRotation(item);

@@ -45,7 +45,7 @@ Names Scan(const std::string& bytes) {
     test::TestPlatform platform;
     platform.SetCurrentDir(temp.path());
     test::RecordingChooser chooser;
-    EXPECT_EQ(PakScanner().ScanArchive(platform, "addon.pk3", chooser), 1);
+    EXPECT_TRUE(ScanArchive(platform, "addon.pk3", chooser));
     return chooser.added;
 }
 
@@ -185,7 +185,7 @@ TEST(PakScanner, GameArchivesAreNeverOpened) {
         test::TestPlatform platform;
         platform.SetCurrentDir(temp.path());
         test::RecordingChooser chooser;
-        EXPECT_EQ(PakScanner().ScanArchive(platform, c.file, chooser), 1);
+        EXPECT_TRUE(ScanArchive(platform, c.file, chooser));
         EXPECT_EQ(chooser.added, c.walked ? Names{"dm/inside"} : Names{});
         Names expectedLog = {"chdir " + temp.path()};
         if (c.walked) expectedLog.push_back(std::string("open ") + c.file);
@@ -193,15 +193,15 @@ TEST(PakScanner, GameArchivesAreNeverOpened) {
     }
 }
 
-TEST(PakScanner, AnArchiveThatCannotBeOpenedReturnsZero) {
+TEST(PakScanner, AnArchiveThatCannotBeOpenedIsNotScanned) {
     test::TempDir temp;
     temp.WriteFile("locked.pk3", StoredArchive({"maps/dm/inside.bsp"}));
     test::TestPlatform platform;
     platform.SetCurrentDir(temp.path());
     platform.Fail("open", "locked.pk3");
     test::RecordingChooser chooser;
-    EXPECT_EQ(PakScanner().ScanArchive(platform, "locked.pk3", chooser), 0);
-    EXPECT_EQ(PakScanner().ScanArchive(platform, "missing.pk3", chooser), 0);
+    EXPECT_FALSE(ScanArchive(platform, "locked.pk3", chooser));
+    EXPECT_FALSE(ScanArchive(platform, "missing.pk3", chooser));
     EXPECT_TRUE(chooser.added.empty());
 }
 

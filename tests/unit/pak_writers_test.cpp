@@ -126,7 +126,7 @@ TEST(PakWriters, EveryWritersArchiveGivesTheMapsItHolds) {
         test::TestPlatform platform;
         platform.SetCurrentDir(temp.path());
         test::RecordingChooser chooser;
-        EXPECT_EQ(PakScanner().ScanArchive(platform, "out.pk3", chooser), 1);
+        EXPECT_TRUE(ScanArchive(platform, "out.pk3", chooser));
         Names maps = chooser.added;
         std::sort(maps.begin(), maps.end());
         EXPECT_EQ(maps, c.maps);
