@@ -9,16 +9,9 @@
 #include "form/resource.h"
 #include "platform/win32_platform.h"
 
-namespace {
-
-HINSTANCE g_instance = nullptr;
-
-}  // namespace
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    g_instance = instance;
     InitCommonControls();  // registers the tree view used by the rotation
-    INT_PTR result = DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_LAUNCHER), nullptr,
+    INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LAUNCHER), nullptr,
                                      brennock::LauncherDialogProc, 0);
     if (result == -1) {
         std::string text = "The Brennock window could not be created.\n\n" +

@@ -12,11 +12,6 @@ HTREEITEM AsTreeItem(RotationItem item) { return reinterpret_cast<HTREEITEM>(ite
 
 RotationItem AsRotationItem(HTREEITEM item) { return reinterpret_cast<RotationItem>(item); }
 
-// A buffer of `capacity` characters for a control to fill; at least the NUL.
-std::vector<char> TextBuffer(std::size_t capacity) {
-    return std::vector<char>(capacity > 0 ? capacity : 1, '\0');
-}
-
 }  // namespace
 
 LRESULT Win32DialogForm::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -29,7 +24,7 @@ LRESULT Win32DialogForm::Send(int id, UINT message, WPARAM wParam, LPARAM lParam
 
 std::string Win32DialogForm::GetText(int id, std::size_t capacity) {
     if (capacity == 0) return std::string();
-    std::vector<char> text = TextBuffer(capacity);
+    std::vector<char> text(capacity, '\0');
     GetDlgItemTextA(dialog_, id, text.data(), static_cast<int>(capacity));
     return text.data();
 }
@@ -84,7 +79,7 @@ RotationItem Win32DialogForm::RotationSelected() { return NextRotationItem(TVGN_
 
 std::string Win32DialogForm::RotationText(RotationItem item, std::size_t capacity) {
     if (!item || capacity == 0) return std::string();
-    std::vector<char> text = TextBuffer(capacity);
+    std::vector<char> text(capacity, '\0');
     TVITEMA query;
     ZeroMemory(&query, sizeof query);
     query.mask = TVIF_TEXT;
