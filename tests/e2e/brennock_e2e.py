@@ -216,7 +216,14 @@ class Installation:
 
     @property
     def win(self):
-        return win_path(self.path)
+        return self.win_name or win_path(self.path)
+
+    # Set for an installation at a drive letter of the prefix (C:\Games\MOHAA).
+    win_name = None
+
+    def add_stand_in(self, name):
+        """One more executable beside the game's, such as OpenMoHAA's server."""
+        shutil.copyfile(self.session.tool("fake_mohaa"), self.path / name)
 
     @property
     def server_cfg(self):
@@ -537,6 +544,21 @@ class Session:
         slug = re.sub(r"[^A-Za-z0-9]+", "-", label).strip("-")[:40]
         root = self.installs / f"{next(self.counter):03d}-{slug}" / folder
         return Installation(self, root, **kwargs)
+
+    def appdata_dir(self):
+        """The prefix's application-data folder for the user Wine runs as
+        (%APPDATA%, which Wine sets from the same shell folder CSIDL_APPDATA
+        reports): its Windows and its Unix path."""
+        if not hasattr(self, "_appdata"):
+            echoed = subprocess.run(["wine", "cmd.exe", "/c", "echo", "%APPDATA%"], env=self.env,
+                                    capture_output=True, check=True, timeout=STEP_LIMIT * 3)
+            win = echoed.stdout.decode("ascii").strip()
+            if not re.fullmatch(r"[A-Za-z]:\\.+", win):
+                raise E2EError(f"no application-data folder in the prefix: {win!r}")
+            unix = subprocess.run(["winepath", "-u", win], env=self.env, capture_output=True,
+                                  check=True, timeout=STEP_LIMIT * 3)
+            self._appdata = (win, Path(unix.stdout.decode().strip()))
+        return self._appdata
 
     def register(self, value):
         """Sets the game's registry value (None removes the key)."""
