@@ -15,8 +15,9 @@ tools/*.exe) and BRENNOCK_E2E_OUT (a folder for the prefix, scratch
 installations, screenshots and logs).
 
 Demo: `python3 tests/e2e/brennock_e2e.py demo [WIN32_DIR [OUT_DIR]]` registers
-a demo installation with a stand-in server and runs the program; without a
-display it saves a screenshot, launches the stand-in with Enter and quits.
+a demo installation at C:\Games\MOHAA in its prefix, with stand-ins for the
+game's servers and OpenMoHAA's, and runs the program; without a display it
+saves a screenshot, launches the stand-in with Enter and quits.
 """
 
 import atexit
@@ -34,7 +35,7 @@ import time
 import unittest
 from pathlib import Path
 
-from resource_ids import IDC_STATIC
+from resource_ids import IDC_EXECUTABLE, IDC_STATIC
 
 # The exe's caption carries the version of CMakeLists.txt's project() line.
 MAIN_CAPTION = "Brennock v" + re.search(
@@ -744,6 +745,9 @@ DEMO_SERVER_CFG = (
 )
 
 
+DEMO_INSTALL_DIR = r"C:\Games\MOHAA"
+
+
 def run_demo(win32_dir, out_dir, launch=True):
     """Creates a demo installation, registers it in a private prefix and runs
     brennock.exe. On a real display the user drives it and this returns when the
@@ -753,9 +757,16 @@ def run_demo(win32_dir, out_dir, launch=True):
     os.environ["BRENNOCK_WIN32_DIR"] = str(win32_dir)
     os.environ["BRENNOCK_E2E_OUT"] = str(out_dir)
     s = session()
-    install = s.make_install("demo", server_cfg=DEMO_SERVER_CFG)
+    # Where a Windows user's installation lives, with OpenMoHAA's server beside
+    # the game's; made afresh at each run.
+    root = s.prefix / "drive_c" / "Games" / "MOHAA"
+    shutil.rmtree(root, ignore_errors=True)
+    install = Installation(s, root, server_cfg=DEMO_SERVER_CFG)
+    install.win_name = DEMO_INSTALL_DIR
+    install.add_stand_in("omohaaded.exe")
     launcher = s.start_launcher(install)
     report = {"installation": str(install.path), "screenshot": str(launcher.screenshot("demo-dialog"))}
+    report["executables"] = launcher.control(IDC_EXECUTABLE)["combo"]["items"]
     if s.xvfb is None:
         launcher.wait_exit(limit=24 * 3600)
         return report
