@@ -7,11 +7,12 @@ namespace brennock {
 
 namespace {
 
-// OpenMoHAA's home folder on Windows is the application-data folder that
-// SHGetFolderPathA(CSIDL_APPDATA) reports plus HOMEPATH_NAME "openmohaa"
-// (code/sys/sys_win32.c, Sys_DefaultHomePath, and code/qcommon/q_shared.h in
-// OpenMoHAA's sources); the base game's folder in it is BASEGAME "main"
-// (q_shared.h). Both are created in lower case; Windows does not mind.
+// OpenMoHAA's home folder on Windows (fs_homepath unless set on its command
+// line) is the application-data folder that SHGetFolderPathA(CSIDL_APPDATA)
+// reports plus the home-path name "openmohaa": Sys_DefaultHomePath in
+// code/sys/sys_win32.c, the name in code/qcommon/q_shared.h of OpenMoHAA's
+// sources. The base game's folder in it is BASEGAME, "main" (q_shared.h).
+// Both are created in lower case; Windows does not mind.
 constexpr char kHomeServerConfig[] = "\\openmohaa\\main\\server.cfg";
 
 std::string OverriddenMessage(const std::string& homeConfig) {
