@@ -32,7 +32,7 @@ configure_file(cmake/version.h.in ${VERSION_HEADER} @ONLY)
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/*/win32_*.cpp)
 add_executable(brennock WIN32 ${APP_SOURCES} resources/brennock.rc)
 target_include_directories(brennock PRIVATE src ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(brennock PRIVATE brennock_core comctl32 ${STATIC_RUNTIME} -s)
+target_link_libraries(brennock PRIVATE brennock_core comctl32 shell32 ${STATIC_RUNTIME} -s)
 add_dependencies(brennock brennock_icon)
 set_target_properties(brennock PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set_property(SOURCE resources/brennock.rc APPEND PROPERTY OBJECT_DEPENDS

@@ -4,6 +4,7 @@
 #include "form/choice_lists.h"
 #include "form/launcher_form.h"
 #include "install/install_paths.h"
+#include "install/openmohaa_server.h"
 #include "maps/map_choices.h"
 
 namespace brennock {
@@ -12,11 +13,12 @@ void FillChoiceLists(LauncherForm& form, Platform& platform, const InstallPaths&
     FillMaxClients(form);
     FillGameTypes(form);
     FillMapChooser(form, platform, paths);
-    FillExecutables(form);
+    FillExecutables(form, paths.openMohaaServer);
 }
 
 void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths) {
     ReadInstallDir(platform, paths);
+    paths.openMohaaServer = FindOpenMohaaServer(platform, paths.installDir);
     form.SetText(IDC_INSTALL_DIR, paths.installDir);
     FillChoiceLists(form, platform, paths);
     LoadServerConfig(form, platform, paths);

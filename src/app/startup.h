@@ -10,11 +10,13 @@ class LauncherForm;
 class Platform;
 struct InstallPaths;
 
-// Maximum clients, game types, the map chooser, then the executables.
+// Maximum clients, game types, the map chooser, then the executables (with
+// the OpenMoHAA server that `paths` names, if any).
 void FillChoiceLists(LauncherForm& form, Platform& platform, const InstallPaths& paths);
 
 // ReadInstallDir (the directory and the paths derived from it, once), the
-// directory shown in IDC_INSTALL_DIR, FillChoiceLists, LoadServerConfig.
+// OpenMoHAA server in that directory, the directory shown in IDC_INSTALL_DIR,
+// FillChoiceLists, LoadServerConfig.
 // Showing the directory raises the field's change notification: the caller
 // must not take it for the user's edit, as the paths are already derived.
 void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths);

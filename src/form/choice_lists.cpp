@@ -26,8 +26,11 @@ void FillGameTypes(LauncherForm& form) {
     form.ListSelect(IDC_GAME_TYPE, 0);
 }
 
-void FillExecutables(LauncherForm& form) {
+void FillExecutables(LauncherForm& form, const std::string& openMohaaServer) {
     for (const char* exe : kExecutables) form.ListAdd(IDC_EXECUTABLE, exe);
+    if (!openMohaaServer.empty()) {
+        form.ListAdd(IDC_EXECUTABLE, "OpenMoHAA dedicated server (" + openMohaaServer + ")");
+    }
     form.ListSelect(IDC_EXECUTABLE, 0);
 }
 

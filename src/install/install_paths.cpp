@@ -33,6 +33,7 @@ int DerivePaths(InstallPaths& paths) {
     const std::string& dir = paths.installDir;
     InstallPaths derived;
     derived.installDir = dir;
+    derived.openMohaaServer = paths.openMohaaServer;
     derived.gameExe = dir + "\\MOHAA.exe";
     derived.serverExe = dir + "\\MOHAA_server.exe";
     derived.mainFolder = dir + "\\Main\\";

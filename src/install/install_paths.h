@@ -23,6 +23,9 @@ struct InstallPaths {
     std::string gameExe;     // installDir + "\\MOHAA.exe"
     std::string serverExe;   // installDir + "\\MOHAA_server.exe"
     std::string mainFolder;  // installDir + "\\Main\\", file names are appended directly
+    // The file name of OpenMoHAA's dedicated server that start-up found in the
+    // registered directory; empty when none. Kept when the directory changes.
+    std::string openMohaaServer;
     // False when a derived path would not fit its buffer: the paths are then
     // empty and the launch refuses to run rather than use a cut path.
     bool usable = true;

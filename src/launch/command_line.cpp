@@ -2,6 +2,7 @@
 
 #include "form/launcher_form.h"
 #include "install/install_paths.h"
+#include "install/openmohaa_server.h"
 #include "maps/map_choices.h"
 
 namespace brennock {
@@ -13,8 +14,9 @@ constexpr int kGameExecutableEntry = 0;
 }  // namespace
 
 std::string ChosenExecutable(LauncherForm& form, const InstallPaths& paths) {
-    return form.ListSelected(IDC_EXECUTABLE) == kGameExecutableEntry ? paths.gameExe
-                                                                     : paths.serverExe;
+    if (form.ListSelected(IDC_EXECUTABLE) == kGameExecutableEntry) return paths.gameExe;
+    if (OpenMohaaServerChosen(form, paths)) return OpenMohaaServerPath(paths);
+    return paths.serverExe;
 }
 
 std::string BuildCommandLine(LauncherForm& form, const InstallPaths& paths) {

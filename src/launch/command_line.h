@@ -10,7 +10,8 @@ class LauncherForm;
 struct InstallPaths;
 
 // The executable the form's choice starts: the game for entry 0 of
-// IDC_EXECUTABLE, the stand-alone server for any other entry.
+// IDC_EXECUTABLE, OpenMoHAA's server for its entry when start-up found one,
+// the stand-alone server for any other entry.
 std::string ChosenExecutable(LauncherForm& form, const InstallPaths& paths);
 
 // The server's command line, formatted from the form's executable choice, game

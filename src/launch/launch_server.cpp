@@ -11,6 +11,7 @@
 #include "install/install_paths.h"
 #include "launch/command_line.h"
 #include "launch/launch_files.h"
+#include "launch/openmohaa_home.h"
 #include "launch/player_config.h"
 #include "platform/platform.h"
 
@@ -107,6 +108,7 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
         platform.ShowMessage(PathsTooLongMessage(paths));
         return;
     }
+    if (RefuseOverriddenOpenMohaaLaunch(form, platform, paths)) return;
     const GameFiles files = GameFilesIn(paths);
 
     form.Hide();

@@ -11,8 +11,9 @@ class Platform;
 struct InstallPaths;
 
 // The whole launch. Refused before anything changes when the client count or
-// the game type has no value, when a path would not fit Windows' limit, or
-// when the player configuration cannot be backed up. Every
+// the game type has no value, when a path would not fit Windows' limit, when
+// OpenMoHAA's server is chosen and would run the server.cfg of its home folder
+// instead, or when the player configuration cannot be backed up. Every
 // failure is told to the user; server.cfg is only ever replaced whole, and a
 // player configuration that cannot be restored stays in unnamedsoldier.bak.
 void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& paths);

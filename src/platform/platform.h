@@ -91,6 +91,11 @@ public:
 
     // Tells the user something they must act on.
     virtual void ShowMessage(const std::string& text) = 0;
+
+    // The user's application-data folder as Windows reports it (CSIDL_APPDATA),
+    // without a trailing backslash. False when Windows reports none; `dir` is
+    // then empty. The folder itself may not exist.
+    virtual bool GetAppDataDir(std::string& dir) = 0;
 };
 
 }  // namespace brennock

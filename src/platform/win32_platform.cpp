@@ -2,6 +2,7 @@
 
 #include <direct.h>
 #include <ntsecapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -241,6 +242,21 @@ std::string Win32Platform::LastErrorText() { return SystemErrorText(lastError_);
 
 void Win32Platform::ShowMessage(const std::string& text) {
     MessageBoxA(owner_, text.c_str(), kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool Win32Platform::GetAppDataDir(std::string& dir) {
+    dir.clear();
+    char path[MAX_PATH] = {};
+    // The folder as it is now, redirected or not; not created when missing.
+    const HRESULT found =
+        SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path);
+    if (FAILED(found)) {
+        lastError_ = static_cast<DWORD>(found);
+        return false;
+    }
+    dir = path;
+    while (!dir.empty() && dir.back() == '\\') dir.pop_back();
+    return !dir.empty();
 }
 
 }  // namespace brennock

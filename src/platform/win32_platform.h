@@ -31,6 +31,8 @@ public:
     std::string LastErrorText() override;
     void ShowMessage(const std::string& text) override;
 
+    bool GetAppDataDir(std::string& dir) override;
+
 private:
     // Records GetLastError() when `ok` is false; returns `ok`.
     bool Check(BOOL ok);

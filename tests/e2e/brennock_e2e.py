@@ -15,8 +15,9 @@ tools/*.exe) and BRENNOCK_E2E_OUT (a folder for the prefix, scratch
 installations, screenshots and logs).
 
 Demo: `python3 tests/e2e/brennock_e2e.py demo [WIN32_DIR [OUT_DIR]]` registers
-a demo installation with a stand-in server and runs the program; without a
-display it saves a screenshot, launches the stand-in with Enter and quits.
+a demo installation at C:\Games\MOHAA in its prefix, with stand-ins for the
+game's servers and OpenMoHAA's, and runs the program; without a display it
+saves a screenshot, launches the stand-in with Enter and quits.
 """
 
 import atexit
@@ -34,7 +35,7 @@ import time
 import unittest
 from pathlib import Path
 
-from resource_ids import IDC_STATIC
+from resource_ids import IDC_EXECUTABLE, IDC_STATIC
 
 # The exe's caption carries the version of CMakeLists.txt's project() line.
 MAIN_CAPTION = "Brennock v" + re.search(
@@ -216,7 +217,14 @@ class Installation:
 
     @property
     def win(self):
-        return win_path(self.path)
+        return self.win_name or win_path(self.path)
+
+    # Set for an installation at a drive letter of the prefix (C:\Games\MOHAA).
+    win_name = None
+
+    def add_stand_in(self, name):
+        """One more executable beside the game's, such as OpenMoHAA's server."""
+        shutil.copyfile(self.session.tool("fake_mohaa"), self.path / name)
 
     @property
     def server_cfg(self):
@@ -538,6 +546,21 @@ class Session:
         root = self.installs / f"{next(self.counter):03d}-{slug}" / folder
         return Installation(self, root, **kwargs)
 
+    def appdata_dir(self):
+        """The prefix's application-data folder for the user Wine runs as
+        (%APPDATA%, which Wine sets from the same shell folder CSIDL_APPDATA
+        reports): its Windows and its Unix path."""
+        if not hasattr(self, "_appdata"):
+            echoed = subprocess.run(["wine", "cmd.exe", "/c", "echo", "%APPDATA%"], env=self.env,
+                                    capture_output=True, check=True, timeout=STEP_LIMIT * 3)
+            win = echoed.stdout.decode("ascii").strip()
+            if not re.fullmatch(r"[A-Za-z]:\\.+", win):
+                raise E2EError(f"no application-data folder in the prefix: {win!r}")
+            unix = subprocess.run(["winepath", "-u", win], env=self.env, capture_output=True,
+                                  check=True, timeout=STEP_LIMIT * 3)
+            self._appdata = (win, Path(unix.stdout.decode().strip()))
+        return self._appdata
+
     def register(self, value):
         """Sets the game's registry value (None removes the key)."""
         if value is None:
@@ -722,6 +745,9 @@ DEMO_SERVER_CFG = (
 )
 
 
+DEMO_INSTALL_DIR = r"C:\Games\MOHAA"
+
+
 def run_demo(win32_dir, out_dir, launch=True):
     """Creates a demo installation, registers it in a private prefix and runs
     brennock.exe. On a real display the user drives it and this returns when the
@@ -731,9 +757,16 @@ def run_demo(win32_dir, out_dir, launch=True):
     os.environ["BRENNOCK_WIN32_DIR"] = str(win32_dir)
     os.environ["BRENNOCK_E2E_OUT"] = str(out_dir)
     s = session()
-    install = s.make_install("demo", server_cfg=DEMO_SERVER_CFG)
+    # Where a Windows user's installation lives, with OpenMoHAA's server beside
+    # the game's; made afresh at each run.
+    root = s.prefix / "drive_c" / "Games" / "MOHAA"
+    shutil.rmtree(root, ignore_errors=True)
+    install = Installation(s, root, server_cfg=DEMO_SERVER_CFG)
+    install.win_name = DEMO_INSTALL_DIR
+    install.add_stand_in("omohaaded.exe")
     launcher = s.start_launcher(install)
     report = {"installation": str(install.path), "screenshot": str(launcher.screenshot("demo-dialog"))}
+    report["executables"] = launcher.control(IDC_EXECUTABLE)["combo"]["items"]
     if s.xvfb is None:
         launcher.wait_exit(limit=24 * 3600)
         return report

@@ -265,6 +265,11 @@ void TestPlatform::ShowMessage(const std::string& text) {
     messages.push_back(text);
 }
 
+bool TestPlatform::GetAppDataDir(std::string& dir) {
+    dir = appDataDir;
+    return !dir.empty();
+}
+
 void LoggingForm::Hide() {
     log_.push_back("hide");
     MemoryForm::Hide();

@@ -40,6 +40,9 @@ public:
     std::string LastErrorText() override { return lastError_; }
     void ShowMessage(const std::string& text) override;
 
+    // Reports `appDataDir`; false when it is empty.
+    bool GetAppDataDir(std::string& dir) override;
+
     // --- set-up ---
     // HKEY_CURRENT_USER\key, value name -> string data.
     std::map<std::pair<std::string, std::string>, std::string> registry;
@@ -57,6 +60,8 @@ public:
     // kFixedRandomPassword.
     void UseFixedRandomSource();
     static constexpr const char* kFixedRandomPassword = "ABCDEFGHIJKL";
+    // The application-data folder Windows reports; empty: it reports none.
+    std::string appDataDir;
     // The process starter; by default it starts nothing and returns true.
     std::function<bool(const std::string& commandLine, const std::string& workDir)> runner;
 
