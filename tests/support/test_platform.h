@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "form/memory_form.h"
 #include "platform/platform.h"
-#include "support/memory_form.h"
 
 namespace brennock::test {
 

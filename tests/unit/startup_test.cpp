@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/startup.h"
+#include "form/memory_form.h"
 #include "install/install_paths.h"
-#include "support/memory_form.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 #include "zip_bytes.h"
