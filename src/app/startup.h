@@ -8,16 +8,19 @@ namespace brennock {
 
 class LauncherForm;
 class Platform;
+struct ConfigReference;
 struct InstallPaths;
 
 // Maximum clients, game types, the map chooser, then the executables.
 void FillChoiceLists(LauncherForm& form, Platform& platform, const InstallPaths& paths);
 
 // ReadInstallDir (the directory and the paths derived from it, once), the
-// directory shown in IDC_INSTALL_DIR, FillChoiceLists, LoadServerConfig.
-// Showing the directory raises the field's change notification: the caller
-// must not take it for the user's edit, as the paths are already derived.
-void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths);
+// directory shown in IDC_INSTALL_DIR, FillChoiceLists, LoadServerConfig, whose
+// file becomes `reference`. Showing the directory raises the field's change
+// notification: the caller must not take it for the user's edit, as the paths
+// are already derived.
+void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths,
+             ConfigReference& reference);
 
 }  // namespace brennock
 

@@ -91,6 +91,11 @@ public:
 
     // Tells the user something they must act on.
     virtual void ShowMessage(const std::string& text) = 0;
+
+    // Asks the user a question they answer Yes or No; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // True when `path` names an existing folder (a trailing backslash is allowed).
+    virtual bool FolderExists(const std::string& path) = 0;
 };
 
 }  // namespace brennock
