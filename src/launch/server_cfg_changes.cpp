@@ -70,7 +70,11 @@ bool SetsRotation(const ShownSettings& settings) {
 // list replaces the rotation rather than adding to it.
 void FillFromFile(LauncherForm& form, const std::string& bytes, const ShownSettings& settings) {
     if (SetsRotation(settings)) {
-        while (RotationItem item = form.RotationFirst()) form.RotationDelete(item);
+        std::vector<RotationItem> entries;
+        for (RotationItem item = form.RotationFirst(); item; item = form.RotationNext(item)) {
+            entries.push_back(item);
+        }
+        for (RotationItem entry : entries) form.RotationDelete(entry);
     }
     ApplyConfig(form, bytes);
 }

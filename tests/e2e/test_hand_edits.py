@@ -25,7 +25,7 @@ AFTER_EDIT = (
     b'seta sv_hostname "After edit"\r\n'
     b'seta sv_maxclients "24"\r\n'
     b"set g_gametype 2\r\n"
-    b'seta sv_maplist "obj/obj_team2 obj/obj_team4"\r\n'
+    b'seta sv_maplist "dm/mohdm6 obj/obj_team1"\r\n'
     b'seta sv_fps "20"\r\n'
     b'seta g_allowjointime "30"\r\n'
 )
@@ -79,13 +79,16 @@ class HandEditTest(e2e.E2ETestCase):
 
                 popup, text = self.question(launcher, screenshot="question-hand-edit")
                 self.assertIn(install.win + "\\Main\\server.cfg", text)
-                self.assertIn('"Host name", "Maximum clients allowed"', text)
+                self.assertIn('"Host name", "Maximum clients allowed", "Map rotation"', text)
                 launcher.answer(popup, yes)
 
                 if not yes:
                     launcher.wait_for(lambda: launcher.text(rc.IDC_HOST_NAME) == "After edit",
                                       "the file's host name shown")
                     self.assertEqual(launcher.text(rc.IDC_MAX_CLIENTS), "24")
+                    # The file's rotation replaces the dialog's.
+                    self.assertEqual(launcher.control(rc.IDC_ROTATION)["tree"]["items"],
+                                     ["dm/mohdm6", "obj/obj_team1"])
                     self.assertTrue(launcher.visible())
                     self.assertEqual(install.snapshot(), before)
                     self.assertEqual(install.launches(), [])
