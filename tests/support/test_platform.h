@@ -69,7 +69,8 @@ public:
     // --- what happened ---
     // One line per call, file names without their folders, e.g.
     // "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-    // "move temp.cfg server.cfg", "run <command line>", "message <text>".
+    // "move temp.cfg server.cfg", "run <command line>", "message <text>",
+    // "ask <text>".
     std::vector<std::string> log;
     std::vector<std::string> messages;
     std::vector<std::string> questions;
