@@ -8,6 +8,7 @@ namespace brennock {
 
 class LauncherForm;
 class Platform;
+struct ConfigReference;
 struct InstallPaths;
 
 // Maximum clients, game types, the map chooser, then the executables (with
@@ -16,10 +17,11 @@ void FillChoiceLists(LauncherForm& form, Platform& platform, const InstallPaths&
 
 // ReadInstallDir (the directory and the paths derived from it, once), the
 // OpenMoHAA server in that directory, the directory shown in IDC_INSTALL_DIR,
-// FillChoiceLists, LoadServerConfig.
-// Showing the directory raises the field's change notification: the caller
-// must not take it for the user's edit, as the paths are already derived.
-void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths);
+// FillChoiceLists, LoadServerConfig, whose file becomes `reference`. Showing
+// the directory raises the field's change notification: the caller must not
+// take it for the user's edit, as the paths are already derived.
+void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths,
+             ConfigReference& reference);
 
 }  // namespace brennock
 

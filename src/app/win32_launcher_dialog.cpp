@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/win32_about_dialog.h"
 #include "brennock_version.h"
+#include "config/config_reference.h"
 #include "form/resource.h"
 #include "form/win32_dialog_form.h"
 #include "install/install_paths.h"
@@ -14,8 +15,10 @@ namespace brennock {
 
 namespace {
 
-// The installation paths live for the whole run.
+// The installation paths live for the whole run, and so does what the dialog's
+// settings were read from, which a launch checks server.cfg against.
 InstallPaths g_paths;
+ConfigReference g_reference;
 
 // True while start-up runs. It derives the paths itself before it shows the
 // directory, so the field's change notification it raises is not an edit.
@@ -62,7 +65,7 @@ void OnInitDialog(HWND dialog) {
     Win32Platform platform(dialog);
     ScopedNoRedraw quietChooser(GetDlgItem(dialog, IDC_MAP_CHOOSER));
     ScopedStartingUp startingUp;
-    StartUp(form, platform, g_paths);
+    StartUp(form, platform, g_paths, g_reference);
 }
 
 BOOL OnCommand(HWND dialog, WPARAM command) {
@@ -70,7 +73,7 @@ BOOL OnCommand(HWND dialog, WPARAM command) {
     switch (command) {
         case IDOK: {
             Win32Platform platform(dialog);
-            LaunchServer(form, platform, g_paths);
+            LaunchServer(form, platform, g_paths, g_reference);
             return TRUE;
         }
         case IDCANCEL:

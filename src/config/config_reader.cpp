@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "config/config_defaults.h"
 #include "config/config_keys.h"
@@ -44,20 +45,26 @@ void ApplySetting(LauncherForm& form, const RecognisedLine& setting, const std::
     }
 }
 
+}  // namespace
+
 // Each managed setting's last line: the server runs the script from the top,
 // so a later line overrides an earlier one, the map list included.
-void ApplyConfig(LauncherForm& form, const std::string& bytes) {
+std::vector<const ConfigKey*> ApplyConfig(LauncherForm& form, const std::string& bytes) {
     std::map<const ConfigKey*, std::pair<RecognisedLine, std::string>> last;
     for (ConfigLine& line : SplitConfigLines(bytes)) {
         const RecognisedLine setting = RecogniseLine(line.text);
         if (setting.key) last[setting.key] = {setting, std::move(line.text)};
     }
-    for (const auto& [key, setting] : last) ApplySetting(form, setting.first, setting.second);
+    std::vector<const ConfigKey*> set;
+    for (const auto& [key, setting] : last) {
+        ApplySetting(form, setting.first, setting.second);
+        set.push_back(key);
+    }
+    return set;
 }
 
-}  // namespace
-
-int LoadServerConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths) {
+int LoadServerConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
+                     std::string* bytesRead) {
     std::string bytes;
     const FileRead read = paths.usable
                               ? platform.ReadWholeFile(GameFilesIn(paths).serverConfig, bytes)
@@ -67,6 +74,7 @@ int LoadServerConfig(LauncherForm& form, Platform& platform, const InstallPaths&
     } else {
         ApplyDefaults(form, platform);
     }
+    if (bytesRead) *bytesRead = std::move(bytes);
     return read == FileRead::kDone ? 1 : 0;
 }
 

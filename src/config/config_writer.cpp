@@ -130,4 +130,6 @@ int WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& p
     return 1;
 }
 
+std::string ManagedBlock(LauncherForm& form) { return ComposeBlock(form); }
+
 }  // namespace brennock

@@ -26,6 +26,12 @@ struct ConfigWriteFailure {
 int WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
                    ConfigWriteFailure* failure = nullptr);
 
+// The block WriteNewConfig begins temp.cfg with: every managed setting from the
+// form. The old lines it keeps set none of them, so the block alone sets what
+// the new server.cfg sets. An empty default map takes the rotation's first
+// entry, as there.
+std::string ManagedBlock(LauncherForm& form);
+
 }  // namespace brennock
 
 #endif

@@ -2,17 +2,20 @@
 
 #include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "config/config_reference.h"
 #include "config/config_writer.h"
 #include "form/launcher_form.h"
+#include "form/setting_labels.h"
 #include "install/game_files.h"
 #include "install/install_paths.h"
 #include "launch/command_line.h"
+#include "launch/installation_folder.h"
 #include "launch/launch_files.h"
 #include "launch/openmohaa_home.h"
 #include "launch/player_config.h"
+#include "launch/server_cfg_changes.h"
 #include "platform/platform.h"
 
 namespace brennock {
@@ -35,9 +38,8 @@ std::string Paragraphs(std::initializer_list<std::string> parts) {
 // started without a client count or a game type.
 std::vector<std::string> UnchosenLists(LauncherForm& form) {
     std::vector<std::string> labels;
-    for (const auto& [list, label] : {std::pair{IDC_MAX_CLIENTS, "Maximum clients allowed"},
-                                      std::pair{IDC_GAME_TYPE, "Game type"}}) {
-        if (form.ListSelected(list) < 0) labels.push_back(label);
+    for (int list : {IDC_MAX_CLIENTS, IDC_GAME_TYPE}) {
+        if (form.ListSelected(list) < 0) labels.push_back(SettingLabel(list));
     }
     return labels;
 }
@@ -95,7 +97,8 @@ std::string RestoreFailedMessage(const GameFiles& files, const std::string& erro
 
 }  // namespace
 
-void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& paths) {
+void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& paths,
+                  ConfigReference& reference) {
     const std::vector<std::string> unchosen = UnchosenLists(form);
     if (!unchosen.empty()) {
         platform.ShowMessage(UnchosenMessage(unchosen));
@@ -110,6 +113,8 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
     }
     if (RefuseOverriddenOpenMohaaLaunch(form, platform, paths)) return;
     const GameFiles files = GameFilesIn(paths);
+    if (!InstallationFolderFound(platform, paths)) return;
+    if (!ConfirmOverwrite(form, platform, paths, reference)) return;
 
     form.Hide();
 
@@ -141,6 +146,7 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
         platform.ShowMessage(ReplaceFailedMessage(files, error));
         return;
     }
+    reference = WrittenConfigReference(form, paths);
 
     // Built after the writer, which fills an empty default map from the rotation.
     const bool ran = platform.RunAndWait(BuildCommandLine(form, paths), paths.installDir);

@@ -96,6 +96,10 @@ public:
     // without a trailing backslash. False when Windows reports none; `dir` is
     // then empty. The folder itself may not exist.
     virtual bool GetAppDataDir(std::string& dir) = 0;
+    // Asks the user a question they answer Yes or No; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // True when `path` names an existing folder (a trailing backslash is allowed).
+    virtual bool FolderExists(const std::string& path) = 0;
 };
 
 }  // namespace brennock

@@ -259,4 +259,15 @@ bool Win32Platform::GetAppDataDir(std::string& dir) {
     return !dir.empty();
 }
 
+bool Win32Platform::AskYesNo(const std::string& text) {
+    // A box that cannot be shown returns 0, which is not Yes.
+    return MessageBoxA(owner_, text.c_str(), kMessageCaption,
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+bool Win32Platform::FolderExists(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace brennock

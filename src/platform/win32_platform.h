@@ -15,8 +15,7 @@ public:
 
     bool ReadUserRegistryValue(const std::string& key, const std::string& name,
                                std::size_t capacity, std::string& value) override;
-    bool GetLongPath(const std::string& path, std::size_t capacity,
-                     std::string& longPath) override;
+    bool GetLongPath(const std::string& path, std::size_t capacity, std::string& longPath) override;
     bool SetCurrentDir(const std::string& dir) override;
     std::vector<std::string> FindFiles(const std::string& pattern) override;
     FileRead ReadWholeFile(const std::string& path, std::string& bytes) override;
@@ -30,6 +29,9 @@ public:
     bool RunAndWait(const std::string& commandLine, const std::string& workDir) override;
     std::string LastErrorText() override;
     void ShowMessage(const std::string& text) override;
+    // A question box; No is the default button, so a stray Enter changes nothing.
+    bool AskYesNo(const std::string& text) override;
+    bool FolderExists(const std::string& path) override;
 
     bool GetAppDataDir(std::string& dir) override;
 

@@ -56,6 +56,10 @@ DEFAULT_PLAYER_CFG = b'// player configuration\r\nseta name "UnnamedSoldier"\r\n
 STAND_IN_PLAYER_CFG = b'// overwritten by the stand-in server\r\nseta name "StandIn"\r\n'
 SCREEN = "1280x1024x24"
 
+# The buttons of a Yes/No message box (<winuser.h>).
+IDYES = 6
+IDNO = 7
+
 POLL = 0.02          # seconds between two looks at a condition
 START_LIMIT = 30.0   # a program to its visible window (the first one starts Wine's desktop too)
 STEP_LIMIT = 10.0    # any other single step
@@ -409,6 +413,13 @@ class Window:
         if not result["reached"]:
             raise E2EError(f"no message box from {self.target!r} within {limit:g} s")
         return result["popups"][0]
+
+    def answer(self, popup, yes):
+        """Clicks Yes or No in a question box `popup` (from wait_popup) and waits
+        until the box is gone."""
+        box = Window(self.session, f"#{popup['window']['hwnd']}")
+        box.post_click(IDYES if yes else IDNO)
+        box.wait("gone")
 
     def screenshot(self, name):
         return self.session.screenshot(self.info()["xid"], name)

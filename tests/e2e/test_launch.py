@@ -167,7 +167,11 @@ class LaunchTest(e2e.E2ETestCase):
                 launcher.wait_for(lambda: launcher.text(rc.IDC_INSTALL_DIR) == typed.win + suffix,
                                   "directory typed")
                 form = config_model.Form(launcher.controls())
-                record = self.launch_with_enter(launcher, typed)
+                # The dialog's settings were not read from that folder's
+                # server.cfg: the launch asks first.
+                launcher.keys("Return")
+                launcher.answer(launcher.wait_popup(), True)
+                record = typed.wait_launches(1)[0]
                 self.assertTrue(record["cmdline"].startswith(
                     b'"' + (typed.win + exe).encode(ANSI) + b'" +set dedicated 1'))
                 self.assertEqual(record["cwd"].rstrip(b"\\"), typed.win.encode(ANSI))
@@ -239,9 +243,6 @@ class LaunchFailureTest(e2e.E2ETestCase):
         def no_executable(install):
             (install.path / "MOHAA.exe").unlink()
 
-        def no_main(install):
-            e2e.shutil.rmtree(install.main)
-
         # Error codes whose system text may explain the failure.
         locked, missing = (5, 32), (2, 3)  # access denied, sharing violation; not found
         cases = [
@@ -255,7 +256,6 @@ class LaunchFailureTest(e2e.E2ETestCase):
             ("player config held open", hold_player_cfg, "unnamedsoldier.cfg", locked, False, False),
             ("player config backup blocked by a folder", folder_for_bak, "unnamedsoldier.bak",
              locked, False, False),
-            ("missing Main folder", no_main, "\\Main\\", missing, False, False),
             ("missing executable", no_executable, "\\MOHAA.exe", missing, False, True),
         ]
         for name, spoil, named, codes, temp_left, replaced in cases:

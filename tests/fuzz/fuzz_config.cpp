@@ -3,7 +3,8 @@
 // form. Besides the sanitizers' checks, the two files must be byte-identical:
 // nothing piles up or changes from one launch to the next. And the new file,
 // read again, must give the form that wrote it: the block is the only place
-// that sets a managed setting, and it sets each to the form's value.
+// that sets a managed setting, and it sets each to the form's value; so the
+// settings a launch keeps as those it wrote are those the file sets.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,11 +12,12 @@
 #include <string>
 
 #include "config/config_reader.h"
+#include "config/config_reference.h"
 #include "config/config_values.h"
 #include "config/config_writer.h"
 #include "form/choice_lists.h"
+#include "form/memory_form.h"
 #include "install/install_paths.h"
-#include "support/memory_form.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 #include "unit/config_test_fixture.h"
@@ -56,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (LoadServerConfig(form, platform, paths) != 1) Stop("server.cfg was not read", "", "");
     if (WriteNewConfig(form, platform, paths) != 1) Stop("first write failed", "", "");
     const std::string first = scratch.ReadFile("Main/temp.cfg");
+    // The launch's reference: the next launch must find the file it wrote unchanged.
+    if (!(WrittenConfigReference(form, paths).settings == SettingsSetBy(first)))
+        Stop("the launch's reference is not what the new file sets", first, "");
     if (std::rename(scratch.Join("Main/temp.cfg").c_str(),
                     scratch.Join("Main/server.cfg").c_str()) != 0) {
         Stop("temp.cfg could not replace server.cfg", first, "");

@@ -270,6 +270,20 @@ bool TestPlatform::GetAppDataDir(std::string& dir) {
     return !dir.empty();
 }
 
+bool TestPlatform::AskYesNo(const std::string& text) {
+    log.push_back("ask " + text);
+    questions.push_back(text);
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
+bool TestPlatform::FolderExists(const std::string& path) {
+    struct stat info;
+    return stat(HostPath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 void LoggingForm::Hide() {
     log_.push_back("hide");
     MemoryForm::Hide();

@@ -4,14 +4,15 @@
 #ifndef BRENNOCK_TESTS_TEST_PLATFORM_H
 #define BRENNOCK_TESTS_TEST_PLATFORM_H
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "form/memory_form.h"
 #include "platform/platform.h"
-#include "support/memory_form.h"
 
 namespace brennock::test {
 
@@ -39,6 +40,9 @@ public:
     bool RunAndWait(const std::string& commandLine, const std::string& workDir) override;
     std::string LastErrorText() override { return lastError_; }
     void ShowMessage(const std::string& text) override;
+    // Logged as "ask <text>"; answered from `answers`, No once they run out.
+    bool AskYesNo(const std::string& text) override;
+    bool FolderExists(const std::string& path) override;
 
     // Reports `appDataDir`; false when it is empty.
     bool GetAppDataDir(std::string& dir) override;
@@ -64,13 +68,17 @@ public:
     std::string appDataDir;
     // The process starter; by default it starts nothing and returns true.
     std::function<bool(const std::string& commandLine, const std::string& workDir)> runner;
+    // The user's answers to AskYesNo, the first first (true: Yes).
+    std::deque<bool> answers;
 
     // --- what happened ---
     // One line per call, file names without their folders, e.g.
     // "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-    // "move temp.cfg server.cfg", "run <command line>", "message <text>".
+    // "move temp.cfg server.cfg", "run <command line>", "message <text>",
+    // "ask <text>".
     std::vector<std::string> log;
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
 
     // The host path for a path as the program writes it.
     static std::string HostPath(const std::string& path);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "form/choice_lists.h"
+#include "form/memory_form.h"
 #include "install/install_paths.h"
-#include "support/memory_form.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 

@@ -1,8 +1,8 @@
 // Installation directory from the registry and the paths derived from it.
 #include <gtest/gtest.h>
 
+#include "form/memory_form.h"
 #include "install/install_paths.h"
-#include "support/memory_form.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 

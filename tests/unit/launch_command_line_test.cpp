@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "form/choice_lists.h"
+#include "form/memory_form.h"
 #include "install/install_paths.h"
 #include "launch/command_line.h"
-#include "support/memory_form.h"
 
 namespace brennock {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_reference.h"
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "launch/launch_server.h"
@@ -55,6 +56,8 @@ public:
         DerivePaths(paths);
         temp.WriteFile(MainFile("server.cfg"), kOldServerConfig);
         temp.WriteFile(MainFile("configs\\unnamedsoldier.cfg"), kPlayerConfig);
+        // The form comes from that server.cfg, with the changes below.
+        reference = ConfigReference{paths.installDir, SettingsSetBy(kOldServerConfig)};
 
         FillMaxClients(form);
         FillGameTypes(form);
@@ -106,6 +109,7 @@ public:
     test::TestPlatform platform;
     test::LoggingForm form{platform.log};
     InstallPaths paths;
+    ConfigReference reference;
     SeenWhileRunning seen;
 
 private:
@@ -127,7 +131,7 @@ const std::string kRunGame =
 
 TEST(LaunchServer, BacksUpReplacesRunsHiddenThenShowsAndRestores) {
     Installation game;
-    LaunchServer(game.form, game.platform, game.paths);
+    LaunchServer(game.form, game.platform, game.paths, game.reference);
 
     EXPECT_EQ(game.Steps(), (std::vector<std::string>{
                                 "hide",
@@ -343,7 +347,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
         SCOPED_TRACE(c.what);
         Installation game;
         c.arrange(game);
-        LaunchServer(game.form, game.platform, game.paths);
+        LaunchServer(game.form, game.platform, game.paths, game.reference);
 
         EXPECT_EQ(game.Steps(), c.steps);
         EXPECT_TRUE(game.form.IsVisible());
@@ -386,7 +390,7 @@ TEST(LaunchServer, RefusesWithoutAClientCountOrAGameType) {
         SCOPED_TRACE(c.message);
         Installation game;
         for (int list : c.unselected) game.form.ListSelect(list, -1);
-        LaunchServer(game.form, game.platform, game.paths);
+        LaunchServer(game.form, game.platform, game.paths, game.reference);
         // Refused before anything changes: no backup, no temp.cfg, nothing started.
         EXPECT_EQ(game.Steps(), std::vector<std::string>{"message " + c.message});
         EXPECT_TRUE(game.form.IsVisible());
@@ -408,7 +412,7 @@ TEST(LaunchServer, RefusesAnInstallDirWhoseLongestFilePathWouldNotFit) {
         Installation game(c.dirLength);
         ASSERT_EQ(game.paths.installDir.size(), c.dirLength);
         ASSERT_TRUE(game.paths.usable);
-        LaunchServer(game.form, game.platform, game.paths);
+        LaunchServer(game.form, game.platform, game.paths, game.reference);
         EXPECT_EQ(game.seen.ran, c.launched);
         EXPECT_EQ(game.platform.messages.size(), c.launched ? 0u : 1u);
         EXPECT_EQ(game.Contents("server.cfg") == kOldServerConfig, !c.launched);

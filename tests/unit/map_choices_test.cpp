@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "form/memory_form.h"
 #include "install/install_paths.h"
 #include "maps/map_choices.h"
-#include "support/memory_form.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 #include "unit/zip_bytes.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form/choice_lists.h"
-#include "support/memory_form.h"
+#include "form/memory_form.h"
 
 namespace brennock {
 namespace {

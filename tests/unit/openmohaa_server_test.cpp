@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "config/config_reference.h"
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "launch/command_line.h"
@@ -31,6 +32,7 @@ struct Host {
     test::TestPlatform platform;
     test::LoggingForm form{platform.log};
     InstallPaths paths;
+    ConfigReference reference;
 
     Host() {
         temp.WriteFile("MOHAA\\Main\\server.cfg", kServerConfig);
@@ -43,7 +45,7 @@ struct Host {
     std::string HomeConfig() const { return AppData() + "\\openmohaa\\main\\server.cfg"; }
 
     void Start() {
-        StartUp(form, platform, paths);
+        StartUp(form, platform, paths, reference);
         form.onInstallDirChanged = [this] { InstallDirChanged(form, paths); };
         platform.log.clear();
     }
@@ -190,7 +192,7 @@ TEST(OpenMohaaServer, ARunnableHomeServerCfgRefusesOnlyOpenMohaasLaunch) {
             workDir = dir;
             return true;
         };
-        LaunchServer(host.form, host.platform, host.paths);
+        LaunchServer(host.form, host.platform, host.paths, host.reference);
 
         const std::string dir = host.paths.installDir;
         if (c.exe.empty()) {
@@ -209,6 +211,7 @@ TEST(OpenMohaaServer, ARunnableHomeServerCfgRefusesOnlyOpenMohaasLaunch) {
             // The launch as ever, the player configuration protected around the run.
             EXPECT_EQ(host.platform.log,
                       (std::vector<std::string>{
+                          "read server.cfg",  // unchanged since start-up: nothing to ask
                           "hide",
                           "copy unnamedsoldier.cfg unnamedsoldier.bak",
                           "read server.cfg",

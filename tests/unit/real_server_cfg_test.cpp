@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/config_reader.h"
+#include "config/config_reference.h"
 #include "config/config_writer.h"
 #include "config_test_fixture.h"
 #include "launch/launch_server.h"
@@ -196,7 +197,8 @@ TEST(RealServerConfigs, LaunchWithWhatTheServerRanWithAndKeepTheirOwnLines) {
 
         if (!InRange(before, "sv_maxclients", 1, 32) || !InRange(before, "g_gametype", 1, 4)) {
             // A value the dialog cannot show: the launch is refused, nothing changes.
-            LaunchServer(form, folder.platform, folder.paths);
+            ConfigReference reference{folder.paths.installDir, SettingsSetBy(fixture.bytes)};
+            LaunchServer(form, folder.platform, folder.paths, reference);
             ASSERT_EQ(folder.platform.messages.size(), 1u);
             EXPECT_NE(folder.platform.messages[0].find("has no value"), std::string::npos);
             EXPECT_EQ(folder.ServerCfg(), fixture.bytes);
@@ -209,6 +211,9 @@ TEST(RealServerConfigs, LaunchWithWhatTheServerRanWithAndKeepTheirOwnLines) {
 
         ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
         const std::string written = folder.TempCfg();
+        // What a launch keeps as the file it wrote is what that file sets, so
+        // the next launch asks nothing.
+        EXPECT_EQ(WrittenConfigReference(form, folder.paths).settings, SettingsSetBy(written));
         const auto after = ServerRunsWith(written);
         for (const auto& [name, value] : before) {
             const auto it = after.find(name);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_form.h"
+#include "form/memory_form.h"
 
 namespace brennock::test {
 

@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "app/startup.h"
+#include "config/config_reference.h"
+#include "form/memory_form.h"
 #include "install/install_paths.h"
-#include "support/memory_form.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 #include "zip_bytes.h"
@@ -20,10 +21,11 @@ struct StartedForm {
     test::TestPlatform platform;
     MemoryForm form;
     InstallPaths paths;
+    ConfigReference reference;
 
     void Start(bool registered = true) {
         if (registered) platform.registry[{"Software\\2015\\MOHAA", "basepath"}] = game.path();
-        StartUp(form, platform, paths);
+        StartUp(form, platform, paths, reference);
         // As in the dialog: once start-up has ended, an edit of the directory
         // field re-derives the paths.
         form.onInstallDirChanged = [this] { InstallDirChanged(form, paths); };

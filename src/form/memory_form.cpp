@@ -1,4 +1,4 @@
-#include "support/memory_form.h"
+#include "form/memory_form.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,9 @@
-// LauncherForm held in memory, behaving like the dialog's controls. Used by the
-// native tests; it knows each control's kind from its identifier.
-#ifndef BRENNOCK_TESTS_MEMORY_FORM_H
-#define BRENNOCK_TESTS_MEMORY_FORM_H
+// LauncherForm held in memory, behaving like the dialog's controls: a launch
+// reads server.cfg into one to see it as the dialog would show it, and the
+// native tests stand it in for the dialog. It knows each control's kind from
+// its identifier.
+#ifndef BRENNOCK_MEMORY_FORM_H
+#define BRENNOCK_MEMORY_FORM_H
 
 #include <functional>
 #include <list>
