@@ -4,6 +4,7 @@
 #include "form/choice_lists.h"
 #include "form/launcher_form.h"
 #include "install/install_paths.h"
+#include "launch/unfinished_run.h"
 #include "maps/map_choices.h"
 
 namespace brennock {
@@ -20,6 +21,7 @@ void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths) {
     form.SetText(IDC_INSTALL_DIR, paths.installDir);
     FillChoiceLists(form, platform, paths);
     LoadServerConfig(form, platform, paths);
+    FinishUnseenRun(platform, paths);
 }
 
 }  // namespace brennock

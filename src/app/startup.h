@@ -14,7 +14,8 @@ struct InstallPaths;
 void FillChoiceLists(LauncherForm& form, Platform& platform, const InstallPaths& paths);
 
 // ReadInstallDir (the directory and the paths derived from it, once), the
-// directory shown in IDC_INSTALL_DIR, FillChoiceLists, LoadServerConfig.
+// directory shown in IDC_INSTALL_DIR, FillChoiceLists, LoadServerConfig, then
+// FinishUnseenRun (a server run whose end was not seen is finished and told).
 // Showing the directory raises the field's change notification: the caller
 // must not take it for the user's edit, as the paths are already derived.
 void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths);

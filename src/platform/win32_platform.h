@@ -15,8 +15,7 @@ public:
 
     bool ReadUserRegistryValue(const std::string& key, const std::string& name,
                                std::size_t capacity, std::string& value) override;
-    bool GetLongPath(const std::string& path, std::size_t capacity,
-                     std::string& longPath) override;
+    bool GetLongPath(const std::string& path, std::size_t capacity, std::string& longPath) override;
     bool SetCurrentDir(const std::string& dir) override;
     std::vector<std::string> FindFiles(const std::string& pattern) override;
     FileRead ReadWholeFile(const std::string& path, std::string& bytes) override;
@@ -27,9 +26,11 @@ public:
     bool CopyFileOver(const std::string& from, const std::string& to) override;
     bool MoveFileOver(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
-    bool RunAndWait(const std::string& commandLine, const std::string& workDir) override;
     std::string LastErrorText() override;
     void ShowMessage(const std::string& text) override;
+    std::unique_ptr<StartedProcess> StartSuspended(const std::string& commandLine,
+                                                   const std::string& workDir) override;
+    bool StillRunning(const ProcessIdentity& identity) override;
 
 private:
     // Records GetLastError() when `ok` is false; returns `ok`.

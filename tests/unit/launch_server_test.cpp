@@ -11,6 +11,7 @@
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "launch/launch_server.h"
+#include "launch/run_record.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 
@@ -30,7 +31,7 @@ const char kAbsent[] = "(no file)";
 // What the stand-in server found while it ran.
 struct SeenWhileRunning {
     bool ran = false;
-    std::string workDir, serverConfig, playerBackup;
+    std::string workDir, serverConfig, playerBackup, record;
     bool tempConfigExists = true;
     bool formVisible = true;
 };
@@ -71,9 +72,9 @@ public:
             seen.serverConfig = Contents("server.cfg");
             seen.tempConfigExists = temp.Exists(MainFile("temp.cfg"));
             seen.playerBackup = Contents("configs\\unnamedsoldier.bak");
+            seen.record = Contents(kRunRecordName);
             seen.formVisible = form.IsVisible();
             temp.WriteFile(MainFile("configs\\unnamedsoldier.cfg"), kServerWrote);
-            return true;
         };
     }
 
@@ -125,35 +126,47 @@ const std::string kRunGame =
     "run \"<dir>\\MOHAA.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
     "+set sv_maxclients 16 +map obj/obj_team2 +exec server.cfg";
 
+// The record while the server runs: it names the process the twin started.
+const std::string kRecordOfServer = FormatRunRecord(&test::TestPlatform::kStartedProcess);
+
 TEST(LaunchServer, BacksUpReplacesRunsHiddenThenShowsAndRestores) {
     Installation game;
     LaunchServer(game.form, game.platform, game.paths);
 
     EXPECT_EQ(game.Steps(), (std::vector<std::string>{
                                 "hide",
+                                "write brennock.run",
                                 "copy unnamedsoldier.cfg unnamedsoldier.bak",
                                 "write temp.cfg",
                                 "move temp.cfg server.cfg",
                                 kRunGame,
+                                "write brennock.run",
+                                "resume",
+                                "wait",
                                 "show",
                                 "copy unnamedsoldier.bak unnamedsoldier.cfg",
+                                "remove brennock.run",
                             }));
     // While the server runs: the launcher is hidden, server.cfg holds the new
-    // settings, temp.cfg is gone and the backup is made.
+    // settings, temp.cfg is gone, the backup is made and the record names the
+    // server.
     ASSERT_TRUE(game.seen.ran);
     EXPECT_EQ(game.seen.workDir, game.paths.installDir);
     EXPECT_FALSE(game.seen.formVisible);
     EXPECT_TRUE(HoldsNewSettings(game.seen.serverConfig)) << game.seen.serverConfig;
     EXPECT_FALSE(game.seen.tempConfigExists);
     EXPECT_EQ(game.seen.playerBackup, kPlayerConfig);
+    EXPECT_EQ(game.seen.record, kRecordOfServer);
     // Afterwards: the dialog is back, the player configuration is as before and
-    // its backup stays; the default map keeps the rotation's first entry.
+    // its backup stays, the record is gone; the default map keeps the
+    // rotation's first entry.
     EXPECT_TRUE(game.platform.messages.empty());
     EXPECT_TRUE(game.form.IsVisible());
     EXPECT_EQ(game.Contents("server.cfg"), game.seen.serverConfig);
     EXPECT_EQ(game.Contents("temp.cfg"), kAbsent);
     EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), kPlayerConfig);
     EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), kPlayerConfig);
+    EXPECT_EQ(game.Contents(kRunRecordName), kAbsent);
     EXPECT_EQ(game.form.GetText(IDC_DEFAULT_MAP, 80), "obj/obj_team2");
 }
 
@@ -166,10 +179,29 @@ struct LaunchCase {
     ServerConfig serverConfig;
     bool tempConfigLeft;  // holding the new settings
     std::string playerConfig, playerBackup;
+    std::string record = kAbsent;  // the run record left behind
 };
 
 TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
     const std::string main = "<main>";
+    const std::vector<std::string> replaced = {"hide", "write brennock.run",
+                                               "copy unnamedsoldier.cfg unnamedsoldier.bak",
+                                               "write temp.cfg", "move temp.cfg server.cfg"};
+    // The steps up to the start of the game, then `rest`.
+    auto then = [&replaced](std::vector<std::string> rest) {
+        std::vector<std::string> steps = replaced;
+        steps.push_back(kRunGame);
+        steps.insert(steps.end(), rest.begin(), rest.end());
+        return steps;
+    };
+    const std::string notStarted =
+        "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
+        "the file specified.\n\nserver.cfg already holds the new settings.";
+    const std::string notRestored =
+        "message The player configuration could not be restored:\n" + main +
+        "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nIts copy from before the launch is "
+        "in\n" +
+        main + "configs\\unnamedsoldier.bak\nBrennock tries again at its next start or launch.";
     const LaunchCase cases[] = {
         {"installation paths unusable: refused before anything changes",
          [](Installation& game) {
@@ -184,12 +216,28 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          kPlayerConfig,
          kAbsent},
 
+        {"the run cannot be put on record (disk full): refused, the partial record removed",
+         [](Installation& game) {
+             game.platform.Fail("write", "brennock.run", "There is not enough space on the disk.");
+         },
+         {"hide", "write brennock.run", "remove brennock.run", "show",
+          "message The server was not launched: the record of the run could not be written to\n" +
+              main +
+              "brennock.run\n\nThere is not enough space on the disk.\n\nWithout it, the player "
+              "configuration could not be put back if Brennock were ended while the server runs. "
+              "Nothing was changed."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kAbsent},
+
         {"player configuration cannot be backed up: refused, the older backup stays",
          [](Installation& game) {
              game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
              game.platform.Fail("copy", "unnamedsoldier.bak", "Access is denied.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "show",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "remove brennock.run", "show",
           "message The server was not launched: the player configuration\n" + main +
               "configs\\unnamedsoldier.cfg\ncould not be backed up to unnamedsoldier.bak.\n\n"
               "Access is denied.\n\nThe game overwrites this file while the server runs, so the "
@@ -201,33 +249,25 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
 
         {"no player configuration: the launch goes on and keeps what the server wrote",
          [](Installation& game) { game.Remove("configs\\unnamedsoldier.cfg"); },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg"},
-         ServerConfig::kNew,
-         false,
-         kServerWrote,
-         kAbsent},
+         then({"write brennock.run", "resume", "wait", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run"}),
+         ServerConfig::kNew, false, kServerWrote, kAbsent},
 
         {"no player configuration but an older backup: the backup is copied back",
          [](Installation& game) {
              game.Remove("configs\\unnamedsoldier.cfg");
              game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg"},
-         ServerConfig::kNew,
-         false,
-         kOlderBackup,
-         kOlderBackup},
+         then({"write brennock.run", "resume", "wait", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run"}),
+         ServerConfig::kNew, false, kOlderBackup, kOlderBackup},
 
         {"temp.cfg cannot be written (disk full): the partial file is removed",
          [](Installation& game) {
              game.platform.Fail("write", "temp.cfg", "There is not enough space on the disk.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg", "remove temp.cfg",
-          "show",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "write temp.cfg", "remove temp.cfg", "remove brennock.run", "show",
           "message The server was not launched: the new settings could not be written to\n" + main +
               "temp.cfg\n\nThere is not enough space on the disk.\n\nserver.cfg was left "
               "unchanged."},
@@ -242,7 +282,8 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
                                 "The process cannot access the file because it is being used by "
                                 "another process.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "show",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "remove brennock.run", "show",
           "message The server was not launched: server.cfg could not be read, and without it the "
           "settings Brennock does not manage would be lost:\n" +
               main +
@@ -259,8 +300,8 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
                                 "The process cannot access the file because it is being used by "
                                 "another process.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", "show",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "write temp.cfg", "move temp.cfg server.cfg", "remove brennock.run", "show",
           "message The server was not launched: server.cfg could not be replaced by the new "
           "settings.\n" +
               main +
@@ -276,15 +317,9 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          [](Installation& game) {
              game.platform.Fail("run", "MOHAA.exe", "The system cannot find the file specified.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg",
-          "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
-          "the file specified.\n\nserver.cfg already holds the new settings."},
-         ServerConfig::kNew,
-         false,
-         kPlayerConfig,
-         kPlayerConfig},
+         then({"show", "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run",
+               notStarted}),
+         ServerConfig::kNew, false, kPlayerConfig, kPlayerConfig},
 
         {"the stand-alone server (entry 1) cannot be started",
          [](Installation& game) {
@@ -292,11 +327,11 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
              game.platform.Fail("run", "MOHAA_server.exe",
                                 "The system cannot find the file specified.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "write temp.cfg", "move temp.cfg server.cfg",
           "run \"<dir>\\MOHAA_server.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
           "+set sv_maxclients 16 +map obj/obj_team2 +exec server.cfg",
-          "show", "copy unnamedsoldier.bak unnamedsoldier.cfg",
+          "show", "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run",
           "message The server could not be started:\n<dir>\\MOHAA_server.exe\n\nThe system "
           "cannot find the file specified.\n\nserver.cfg already holds the new settings."},
          ServerConfig::kNew,
@@ -304,40 +339,45 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          kPlayerConfig,
          kPlayerConfig},
 
-        {"the restore fails: the user is sent to the backup",
+        {"the started game cannot be let run: it is ended, and told like a failed start",
+         [](Installation& game) { game.platform.Fail("resume", "MOHAA.exe", "Access is denied."); },
+         then({"write brennock.run", "resume", "end process", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run",
+               "message The server could not be started:\n<dir>\\MOHAA.exe\n\nAccess is "
+               "denied.\n\nserver.cfg already holds the new settings."}),
+         ServerConfig::kNew, false, kPlayerConfig, kPlayerConfig},
+
+        {"the record cannot name the started game: it is ended before it runs",
+         [](Installation& game) {
+             game.platform.Fail("write", "brennock.run", "There is not enough space on the disk.",
+                                1);
+         },
+         then({"write brennock.run", "remove brennock.run", "end process", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run",
+               "message The server was not started: the record of the run could not be written "
+               "to\n" +
+                   main +
+                   "brennock.run\n\nThere is not enough space on the disk.\n\nThe server was "
+                   "ended before it ran; the player configuration is as before. server.cfg "
+                   "already holds the new settings."}),
+         ServerConfig::kNew, false, kPlayerConfig, kPlayerConfig},
+
+        {"the restore fails: the user is sent to the backup, the record keeps it from the next "
+         "launch",
          [](Installation& game) {
              game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg",
-          "message The player configuration could not be restored:\n" + main +
-              "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nIts copy from before the "
-              "launch is in\n" +
-              main + "configs\\unnamedsoldier.bak"},
-         ServerConfig::kNew,
-         false,
-         kServerWrote,
-         kPlayerConfig},
+         then({"write brennock.run", "resume", "wait", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", notRestored}),
+         ServerConfig::kNew, false, kServerWrote, kPlayerConfig, kRecordOfServer},
 
         {"start and restore both fail: both are told, the start first",
          [](Installation& game) {
              game.platform.Fail("run", "MOHAA.exe", "The system cannot find the file specified.");
              game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg",
-          "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
-          "the file specified.\n\nserver.cfg already holds the new settings.",
-          "message The player configuration could not be restored:\n" + main +
-              "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nIts copy from before the "
-              "launch is in\n" +
-              main + "configs\\unnamedsoldier.bak"},
-         ServerConfig::kNew,
-         false,
-         kPlayerConfig,
-         kPlayerConfig},
+         then({"show", "copy unnamedsoldier.bak unnamedsoldier.cfg", notStarted, notRestored}),
+         ServerConfig::kNew, false, kPlayerConfig, kPlayerConfig, FormatRunRecord(nullptr)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -360,6 +400,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
         }
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), c.playerConfig);
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), c.playerBackup);
+        EXPECT_EQ(game.Contents(kRunRecordName), c.record);
     }
 }
 
