@@ -32,6 +32,16 @@ std::string ServerNotRecordedMessage(const std::string& recordPath, const std::s
          "before. server.cfg already holds the new settings."});
 }
 
+std::string RecordUnreadableMessage(const std::string& recordPath, const std::string& error) {
+    return Paragraphs(
+        {"The server was not launched: the record of an earlier server run from "
+         "this installation could not be read:\n" +
+             recordPath,
+         error,
+         "Until it can, Brennock cannot tell whether that server still runs. "
+         "Nothing was changed."});
+}
+
 std::string StillRunningMessage(const InstallPaths& paths) {
     return Paragraphs(
         {"The server was not launched: a server started from this installation "
@@ -44,7 +54,7 @@ std::string StillRunningMessage(const InstallPaths& paths) {
 std::string UnseenRunFinishedMessage(const GameFiles& files) {
     return Paragraphs(
         {"Your player configuration has been put back: the " + std::string(kUnseenEnd) +
-             ", so unnamedsoldier.cfg still held what the server wrote.",
+             ", so unnamedsoldier.cfg may still have held what the server wrote.",
          "Its backup, unnamedsoldier.bak, has been copied over it:\n" + files.playerConfig});
 }
 

@@ -16,6 +16,9 @@ std::string RecordNotWrittenMessage(const std::string& recordPath, const std::st
 // The record could not name the started server: it was ended before it ran.
 std::string ServerNotRecordedMessage(const std::string& recordPath, const std::string& error);
 
+// The record of an earlier run is there but cannot be read: the launch is refused.
+std::string RecordUnreadableMessage(const std::string& recordPath, const std::string& error);
+
 // A server started from this installation still runs: the launch is refused.
 std::string StillRunningMessage(const InstallPaths& paths);
 

@@ -90,9 +90,16 @@ RecordedRun CheckRunRecord(Platform& platform, const InstallPaths& paths) {
     if (!paths.usable) return RecordedRun::kNone;
     const std::string path = RunRecordPath(paths);
     if (!platform.FileExists(path)) return RecordedRun::kNone;
-    // A record that cannot be read counts as a damaged one.
     std::string text;
-    if (platform.ReadWholeFile(path, text) == FileRead::kMissing) return RecordedRun::kNone;
+    switch (platform.ReadWholeFile(path, text)) {
+        case FileRead::kDone:
+            break;
+        case FileRead::kMissing:
+            return RecordedRun::kNone;
+        case FileRead::kFailed:
+            // Held open by a launcher writing it, say: its server may well run.
+            return RecordedRun::kUnreadable;
+    }
     ProcessIdentity server;
     if (!ParseRunRecord(text, server)) return RecordedRun::kEnded;
     return platform.StillRunning(server) ? RecordedRun::kRunning : RecordedRun::kEnded;

@@ -33,9 +33,11 @@ bool WriteRunRecord(Platform& platform, const InstallPaths& paths, const Process
                     std::string& error);
 
 enum class RecordedRun {
-    kNone,     // no record: no run of this installation is under way or unfinished
-    kRunning,  // the server the record names still runs
-    kEnded,    // its end was not seen: the server has ended, or the record names none
+    kNone,        // no record: no run of this installation is under way or unfinished
+    kRunning,     // the server the record names still runs
+    kEnded,       // its end was not seen: the server has ended, or the record names none
+    kUnreadable,  // it is there but cannot be read now (LastErrorText says why), so
+                  // nothing can be told of its server
 };
 
 // What the installation's record says. A folder in its place is no record.

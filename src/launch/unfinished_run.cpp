@@ -47,6 +47,10 @@ bool ClearEarlierRun(Platform& platform, const InstallPaths& paths) {
         case RecordedRun::kRunning:
             platform.ShowMessage(StillRunningMessage(paths));
             return false;
+        case RecordedRun::kUnreadable:
+            platform.ShowMessage(
+                RecordUnreadableMessage(RunRecordPath(paths), platform.LastErrorText()));
+            return false;
         case RecordedRun::kEnded:
             return FinishEndedRun(platform, paths, true);
     }

@@ -11,14 +11,15 @@ struct InstallPaths;
 // Start-up: finishes a run whose end no launcher saw. Copies the backup over
 // the player configuration when there is a backup, removes the record and
 // tells the user; when the copy fails, tells that instead and keeps the
-// record. Does and says nothing when there is no record or its server still
-// runs.
+// record. Does and says nothing when there is no record, when its server
+// still runs or when it cannot be read.
 void FinishUnseenRun(Platform& platform, const InstallPaths& paths);
 
 // Before a launch: true when no earlier run stands in its way; an unfinished
 // one is finished first, as at start-up. False, once the user is told, when a
-// server of this installation still runs or the player configuration could
-// not be put back: the launch must not go on, and nothing has changed.
+// server of this installation still runs, when the record cannot be read or
+// the player configuration could not be put back: the launch must not go on,
+// and nothing has changed.
 bool ClearEarlierRun(Platform& platform, const InstallPaths& paths);
 
 }  // namespace brennock

@@ -457,5 +457,131 @@ TEST(LaunchServer, RefusesAnInstallDirWhoseLongestFilePathWouldNotFit) {
     }
 }
 
+// An earlier run of the installation is on record: it left what the server
+// wrote in the player configuration and the player's own in the backup.
+TEST(LaunchServer, AnEarlierRunOnRecordComesFirst) {
+    const ProcessIdentity earlier{77, 5};
+    const std::string recordOfEarlier = FormatRunRecord(&earlier);
+    const std::string main = "<main>";
+    const std::string finished =
+        "message Your player configuration has been put back: the last server run started from "
+        "this installation was not seen to end, so unnamedsoldier.cfg may still have held what "
+        "the server wrote.\n\nIts backup, unnamedsoldier.bak, has been copied over it:\n" +
+        main + "configs\\unnamedsoldier.cfg";
+    const std::vector<std::string> launched = {"hide",
+                                               "write brennock.run",
+                                               "copy unnamedsoldier.cfg unnamedsoldier.bak",
+                                               "write temp.cfg",
+                                               "move temp.cfg server.cfg",
+                                               kRunGame,
+                                               "write brennock.run",
+                                               "resume",
+                                               "wait",
+                                               "show",
+                                               "copy unnamedsoldier.bak unnamedsoldier.cfg",
+                                               "remove brennock.run"};
+    // `first`, then the whole launch.
+    auto thenLaunched = [&launched](std::vector<std::string> first) {
+        first.insert(first.end(), launched.begin(), launched.end());
+        return first;
+    };
+    const std::vector<std::string> finishedThenLaunched = thenLaunched(
+        {"copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run", finished});
+    const struct {
+        const char* what;
+        std::string record;
+        std::function<void(Installation&)> arrange;
+        std::vector<std::string> steps;
+        std::string playerConfig, playerBackup, recordLeft;
+    } cases[] = {
+        {"its server still runs: refused, nothing changed",
+         recordOfEarlier,
+         [&](Installation& game) { game.platform.runningProcesses = {earlier}; },
+         {"message The server was not launched: a server started from this installation is "
+          "still running.\n<dir>\n\nIt must end first: stop it in its console window, then "
+          "launch again. Nothing was changed."},
+         kServerWrote,
+         kPlayerConfig,
+         recordOfEarlier},
+
+        {"it cannot be read: refused, nothing changed",
+         recordOfEarlier,
+         [](Installation& game) {
+             game.platform.Fail("read", "brennock.run",
+                                "The process cannot access the file because it is being used by "
+                                "another process.");
+         },
+         {"message The server was not launched: the record of an earlier server run from this "
+          "installation could not be read:\n" +
+          main +
+          "brennock.run\n\nThe process cannot access the file because it is being used by "
+          "another process.\n\nUntil it can, Brennock cannot tell whether that server still "
+          "runs. Nothing was changed."},
+         kServerWrote,
+         kPlayerConfig,
+         recordOfEarlier},
+
+        {"its server has ended: the backup is put back and told, then the launch", recordOfEarlier,
+         [](Installation&) {}, finishedThenLaunched, kPlayerConfig, kPlayerConfig, kAbsent},
+
+        {"its process id now names a later process: ended", recordOfEarlier,
+         [&](Installation& game) {
+             game.platform.runningProcesses = {{earlier.id, 6}};
+         },
+         finishedThenLaunched, kPlayerConfig, kPlayerConfig, kAbsent},
+
+        {"it names no process (the launcher ended before the start): ended",
+         FormatRunRecord(nullptr), [](Installation&) {}, finishedThenLaunched, kPlayerConfig,
+         kPlayerConfig, kAbsent},
+
+        {"it is empty: ended", "", [](Installation&) {}, finishedThenLaunched, kPlayerConfig,
+         kPlayerConfig, kAbsent},
+
+        {"it is damaged: ended", std::string("proc\0ess 77 5\r\n\xff", 16), [](Installation&) {},
+         finishedThenLaunched, kPlayerConfig, kPlayerConfig, kAbsent},
+
+        {"the backup cannot be put back: refused, the backup and the record stay",
+         recordOfEarlier,
+         [](Installation& game) {
+             game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
+         },
+         {"copy unnamedsoldier.bak unnamedsoldier.cfg",
+          "message The server was not launched: the last server run started from this "
+          "installation was not seen to end, and the player configuration could not be put "
+          "back: unnamedsoldier.bak could not be copied over unnamedsoldier.cfg.\n" +
+              main +
+              "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nYour configuration from "
+              "before that run is in\n" +
+              main +
+              "configs\\unnamedsoldier.bak\nBrennock tries again at its next start or launch, "
+              "and starts no server from this installation before it has succeeded."},
+         kServerWrote,
+         kPlayerConfig,
+         recordOfEarlier},
+
+        {"there is no backup to put back: the record goes without a word, then the launch",
+         recordOfEarlier, [](Installation& game) { game.Remove("configs\\unnamedsoldier.bak"); },
+         thenLaunched({"remove brennock.run"}), kServerWrote, kServerWrote, kAbsent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Installation game;
+        game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.cfg"), kServerWrote);
+        game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kPlayerConfig);
+        game.temp.WriteFile(game.MainFile(kRunRecordName), c.record);
+        c.arrange(game);
+        LaunchServer(game.form, game.platform, game.paths);
+
+        // The record is read before anything else.
+        std::vector<std::string> steps = {"read brennock.run"};
+        steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+        EXPECT_EQ(game.Steps(), steps);
+        EXPECT_TRUE(game.form.IsVisible());
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), c.playerConfig);
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), c.playerBackup);
+        EXPECT_EQ(game.Contents(kRunRecordName), c.recordLeft);
+    }
+}
+
 }  // namespace
 }  // namespace brennock
