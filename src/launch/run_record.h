@@ -16,6 +16,7 @@ struct InstallPaths;
 
 extern const char kRunRecordName[];  // "brennock.run", in the Main folder
 
+// Shorter than the backup's path, so it fits wherever a launch's paths fit.
 std::string RunRecordPath(const InstallPaths& paths);
 
 // The record's text: a line that says what the file is, then, with `server`,
