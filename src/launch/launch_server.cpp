@@ -151,7 +151,8 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
     }
 
     // Built after the writer, which fills an empty default map from the rotation.
-    const ServerRun run = RunRecordedServer(platform, paths, BuildCommandLine(form, paths));
+    const ServerRun run =
+        RunRecordedServer(platform, paths, BuildCommandLine(form, paths), paths.installDir);
 
     form.Show();
     // Also when this launch made no backup: an existing older one comes back.

@@ -14,8 +14,8 @@ const char kUnseenEnd[] = "last server run started from this installation was no
 
 std::string RecordNotWrittenMessage(const std::string& recordPath, const std::string& error) {
     return Paragraphs(
-        {"The server was not launched: the record of the run could not be "
-         "written to\n" +
+        {"The server was not launched: the record of the run could not be written "
+         "to\n" +
              recordPath,
          error,
          "Without it, the player configuration could not be put back if Brennock "
@@ -24,8 +24,8 @@ std::string RecordNotWrittenMessage(const std::string& recordPath, const std::st
 
 std::string ServerNotRecordedMessage(const std::string& recordPath, const std::string& error) {
     return Paragraphs(
-        {"The server was not started: the record of the run could not be "
-         "written to\n" +
+        {"The server was not started: the record of the run could not be written "
+         "to\n" +
              recordPath,
          error,
          "The server was ended before it ran; the player configuration is as "

@@ -3,15 +3,14 @@
 #include <memory>
 
 #include "install/game_files.h"
-#include "install/install_paths.h"
 #include "launch/run_record.h"
 #include "platform/platform.h"
 
 namespace brennock {
 
 ServerRun RunRecordedServer(Platform& platform, const InstallPaths& paths,
-                            const std::string& commandLine) {
-    std::unique_ptr<StartedProcess> server = platform.StartSuspended(commandLine, paths.installDir);
+                            const std::string& commandLine, const std::string& workDir) {
+    std::unique_ptr<StartedProcess> server = platform.StartSuspended(commandLine, workDir);
     if (!server) return {ServerRunOutcome::kNotStarted, platform.LastErrorText()};
     // The record names the server before it can touch a file, so that a
     // launcher started later can tell whether it still runs.

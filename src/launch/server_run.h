@@ -21,10 +21,10 @@ struct ServerRun {
     std::string error;  // the system's text, when it did not run
 };
 
-// Starts `commandLine` in the installation directory, suspended; rewrites the
-// installation's run record to name it; lets it run and waits for its end.
+// Starts `commandLine` in `workDir`, suspended; rewrites the installation's
+// run record to name it; lets it run and waits for its end.
 ServerRun RunRecordedServer(Platform& platform, const InstallPaths& paths,
-                            const std::string& commandLine);
+                            const std::string& commandLine, const std::string& workDir);
 
 // After the restore that follows a launch: removes the record when the player
 // configuration is back, or when there is no backup to put back. Otherwise
