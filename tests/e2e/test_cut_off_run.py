@@ -177,6 +177,20 @@ class CutOffRunTest(e2e.E2ETestCase):
                 self.assert_said_nothing(self.start(install))
                 self.assertEqual(install.snapshot(), after)
 
+    def test_a_run_that_cannot_be_put_on_record_is_not_launched(self):
+        install = self.make_install(server_cfg=SERVER_CFG)
+        self.record_file(install).mkdir()  # a folder where the record should be
+        before = install.snapshot()
+        launcher = self.start(install)
+        launcher.keys("Return")
+        text = self.read_message(launcher)
+        self.assertIn("record of the run could not be written", text)
+        self.assertIn(e2e.win_path(self.record_file(install)), text)
+        self.assertIn(self.session.ui.call("errortext", 5)["text"].strip(), text)  # access denied
+        launcher.wait("visible")
+        self.assertEqual(install.snapshot(), before)
+        self.assertEqual(install.launches(), [])
+
     def test_hidden_dialog_answers_but_obeys_no_command_while_the_server_runs(self):
         install = self.make_install(server_cfg=SERVER_CFG)
         original = install.player_cfg.read_bytes()
