@@ -270,7 +270,7 @@ public:
         : platform_(platform),
           commandLine_(std::move(commandLine)),
           workDir_(std::move(workDir)),
-          identity_(platform.nextProcess) {}
+          identity_(TestPlatform::kStartedProcess) {}
 
     ProcessIdentity Identity() override { return identity_; }
 

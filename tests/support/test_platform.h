@@ -66,9 +66,8 @@ public:
     static constexpr const char* kFixedRandomPassword = "ABCDEFGHIJKL";
     // What the started server does while it runs; by default nothing.
     std::function<void(const std::string& commandLine, const std::string& workDir)> runner;
-    // The identity StartSuspended gives the processes it starts.
+    // The identity of every process StartSuspended starts.
     static constexpr ProcessIdentity kStartedProcess{4242, 133000000000000000};
-    ProcessIdentity nextProcess = kStartedProcess;
     // The processes that run, as StillRunning sees them. An entry with a
     // recorded id but another creation time is a later process reusing the id.
     std::vector<ProcessIdentity> runningProcesses;
