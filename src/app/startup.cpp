@@ -8,6 +8,7 @@
 #include "form/launcher_form.h"
 #include "install/install_paths.h"
 #include "install/openmohaa_server.h"
+#include "launch/unfinished_run.h"
 #include "maps/map_choices.h"
 
 namespace brennock {
@@ -28,6 +29,7 @@ void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths,
     std::string read;
     LoadServerConfig(form, platform, paths, &read);
     reference = ConfigReference{paths.installDir, SettingsSetBy(read)};
+    FinishUnseenRun(platform, paths);
 }
 
 }  // namespace brennock

@@ -24,6 +24,11 @@ ConfigReference g_reference;
 // directory, so the field's change notification it raises is not an edit.
 bool g_startingUp = false;
 
+// True while a launch runs. Its wait hands the hidden dialog what other
+// programs send or post to it; a command among them is not the user's and
+// must not start a second launch, nor do anything else.
+bool g_launchUnderWay = false;
+
 // Command codes as they arrive in wParam: the control id in the low word, the
 // notification in the high word (BN_CLICKED, which Enter and Escape also send, is 0).
 constexpr WPARAM kInstallDirChanged = MAKEWPARAM(IDC_INSTALL_DIR, EN_CHANGE);
@@ -59,6 +64,15 @@ public:
     ScopedStartingUp& operator=(const ScopedStartingUp&) = delete;
 };
 
+// Marks the span of a launch, also when it ends early.
+class ScopedLaunchUnderWay {
+public:
+    ScopedLaunchUnderWay() { g_launchUnderWay = true; }
+    ~ScopedLaunchUnderWay() { g_launchUnderWay = false; }
+    ScopedLaunchUnderWay(const ScopedLaunchUnderWay&) = delete;
+    ScopedLaunchUnderWay& operator=(const ScopedLaunchUnderWay&) = delete;
+};
+
 void OnInitDialog(HWND dialog) {
     SetDialogIcon(dialog);
     Win32DialogForm form(dialog);
@@ -69,10 +83,12 @@ void OnInitDialog(HWND dialog) {
 }
 
 BOOL OnCommand(HWND dialog, WPARAM command) {
+    if (g_launchUnderWay) return TRUE;
     Win32DialogForm form(dialog);
     switch (command) {
         case IDOK: {
             Win32Platform platform(dialog);
+            ScopedLaunchUnderWay launching;
             LaunchServer(form, platform, g_paths, g_reference);
             return TRUE;
         }

@@ -1,6 +1,5 @@
 #include "launch/launch_server.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,25 +12,19 @@
 #include "launch/command_line.h"
 #include "launch/installation_folder.h"
 #include "launch/launch_files.h"
+#include "launch/message_text.h"
 #include "launch/openmohaa_home.h"
 #include "launch/player_config.h"
+#include "launch/run_messages.h"
+#include "launch/run_record.h"
 #include "launch/server_cfg_changes.h"
+#include "launch/server_run.h"
+#include "launch/unfinished_run.h"
 #include "platform/platform.h"
 
 namespace brennock {
 
 namespace {
-
-// Joins the non-empty parts with blank lines, so a missing error text leaves no gap.
-std::string Paragraphs(std::initializer_list<std::string> parts) {
-    std::string text;
-    for (const std::string& part : parts) {
-        if (part.empty()) continue;
-        if (!text.empty()) text += "\n\n";
-        text += part;
-    }
-    return text;
-}
 
 // The labels of the lists that have no selection. Only a number in server.cfg
 // that a list does not offer leaves one so, and the server must not be
@@ -92,7 +85,9 @@ std::string RunFailedMessage(const std::string& executable, const std::string& e
 
 std::string RestoreFailedMessage(const GameFiles& files, const std::string& error) {
     return Paragraphs({"The player configuration could not be restored:\n" + files.playerConfig,
-                       error, "Its copy from before the launch is in\n" + files.playerBackup});
+                       error,
+                       "Its copy from before the launch is in\n" + files.playerBackup +
+                           "\nBrennock tries again at its next start or launch."});
 }
 
 }  // namespace
@@ -113,10 +108,22 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
     }
     if (RefuseOverriddenOpenMohaaLaunch(form, platform, paths)) return;
     const GameFiles files = GameFilesIn(paths);
+    // An earlier run of this installation comes first: while it is on record,
+    // the backup holds the player's own configuration.
+    if (!ClearEarlierRun(platform, paths)) return;
     if (!InstallationFolderFound(platform, paths)) return;
     if (!ConfirmOverwrite(form, platform, paths, reference)) return;
 
     form.Hide();
+
+    // On record before anything changes, so that a launcher started after
+    // this one was ended puts the player configuration back.
+    std::string recordError;
+    if (!WriteRunRecord(platform, paths, nullptr, recordError)) {
+        form.Show();
+        platform.ShowMessage(RecordNotWrittenMessage(RunRecordPath(paths), recordError));
+        return;
+    }
 
     const bool backedUp = BackupPlayerConfig(platform, paths);
     if (!backedUp) {
@@ -125,6 +132,7 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
         // the game would overwrite it unprotected and the restore would put an
         // older backup in its place.
         if (platform.FileExists(files.playerConfig)) {
+            RemoveRunRecord(platform, paths);
             form.Show();
             platform.ShowMessage(BackupFailedMessage(files, error));
             return;
@@ -133,6 +141,7 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
 
     ConfigWriteFailure writeFailure;
     if (!WriteNewConfig(form, platform, paths, &writeFailure)) {
+        RemoveRunRecord(platform, paths);
         form.Show();
         platform.ShowMessage(WriteFailedMessage(writeFailure));
         return;
@@ -142,6 +151,7 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
     // game has not run: the player configuration needs no restore.
     if (!platform.MoveFileOver(files.tempConfig, files.serverConfig)) {
         const std::string error = platform.LastErrorText();
+        RemoveRunRecord(platform, paths);
         form.Show();
         platform.ShowMessage(ReplaceFailedMessage(files, error));
         return;
@@ -149,15 +159,21 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
     reference = WrittenConfigReference(form, paths);
 
     // Built after the writer, which fills an empty default map from the rotation.
-    const bool ran = platform.RunAndWait(BuildCommandLine(form, paths), paths.installDir);
-    const std::string runError = ran ? std::string() : platform.LastErrorText();
+    const ServerRun run =
+        RunRecordedServer(platform, paths, BuildCommandLine(form, paths), paths.installDir);
 
     form.Show();
     // Also when this launch made no backup: an existing older one comes back.
     const bool restored = RestorePlayerConfig(platform, paths);
     const std::string restoreError = restored ? std::string() : platform.LastErrorText();
+    CloseRunRecord(platform, paths, restored);
 
-    if (!ran) platform.ShowMessage(RunFailedMessage(executable, runError));
+    if (run.outcome == ServerRunOutcome::kNotStarted) {
+        platform.ShowMessage(RunFailedMessage(executable, run.error));
+    }
+    if (run.outcome == ServerRunOutcome::kNotRecorded) {
+        platform.ShowMessage(ServerNotRecordedMessage(RunRecordPath(paths), run.error));
+    }
     // Only a backup made now holds the configuration the server may have overwritten.
     if (!restored && backedUp) platform.ShowMessage(RestoreFailedMessage(files, restoreError));
 }

@@ -14,13 +14,16 @@ struct InstallPaths;
 // The whole launch. Refused before anything changes when the client count or
 // the game type has no value, when a path would not fit Windows' limit, when
 // OpenMoHAA's server is chosen and would run the server.cfg of its home folder
-// instead, when the directory has no Main folder, when server.cfg was changed
-// on disk (or belongs to another installation) and the user does not want it
-// replaced, or when the player configuration cannot be backed up. Every
-// failure is told to the user; server.cfg is only ever replaced whole, and a
-// player configuration that cannot be restored stays in unnamedsoldier.bak.
-// `reference` is what the dialog was filled from; once server.cfg is replaced
-// it is the new file.
+// instead, when a server started from this installation still runs, when the
+// directory has no Main folder, when server.cfg was changed on disk (or
+// belongs to another installation) and the user does not want it replaced,
+// when the run cannot be put on record (Main\brennock.run) or when the player
+// configuration cannot be backed up. A run whose end was not seen is finished
+// first. Every failure is told to the user; server.cfg is only ever replaced
+// whole, and a player configuration that cannot be restored stays in
+// unnamedsoldier.bak, kept from the next launch by the record. `reference` is
+// what the dialog was filled from; once server.cfg is replaced it is the new
+// file.
 void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& paths,
                   ConfigReference& reference);
 

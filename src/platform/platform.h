@@ -30,6 +30,31 @@ public:
     virtual std::uint64_t Size() = 0;
 };
 
+// Names a process so that it can be told apart from a later one that is given
+// the same id: the id with the moment the process was created.
+struct ProcessIdentity {
+    std::uint32_t id = 0;
+    std::uint64_t creationTime = 0;  // in the system's 100-nanosecond ticks
+};
+
+// A process started by StartSuspended, held until this object is destroyed;
+// destroying it lets go of the process, which runs on.
+class StartedProcess {
+public:
+    virtual ~StartedProcess() = default;
+
+    // Who the process is; still true once it has ended.
+    virtual ProcessIdentity Identity() = 0;
+    // Lets the process run. False when it could not: it is still suspended.
+    virtual bool Resume() = 0;
+    // Waits for the process to end, meanwhile answering the messages sent to
+    // this thread's windows and handing on those posted to them.
+    virtual void WaitForEnd() = 0;
+    // Ends the process at once. Meant for one that was never resumed, so it
+    // has done nothing yet. False when it could not.
+    virtual bool End() = 0;
+};
+
 enum class FileRead {
     kDone,     // the whole file was read
     kMissing,  // there is no such file
@@ -82,11 +107,8 @@ public:
     virtual bool MoveFileOver(const std::string& from, const std::string& to) = 0;
     virtual bool RemoveFile(const std::string& path) = 0;
 
-    // Starts `commandLine` with its own console in `workDir` and waits for it to
-    // end. False when it could not be started.
-    virtual bool RunAndWait(const std::string& commandLine, const std::string& workDir) = 0;
-
-    // The system's text for the error of the last call above that failed.
+    // The system's text for the error of the last call of this platform, or of
+    // a process it started, that failed.
     virtual std::string LastErrorText() = 0;
 
     // Tells the user something they must act on.
@@ -100,6 +122,13 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0;
     // True when `path` names an existing folder (a trailing backslash is allowed).
     virtual bool FolderExists(const std::string& path) = 0;
+    // Starts `commandLine` suspended, with its own console, in `workDir`: it
+    // runs once resumed. nullptr when it could not be started.
+    virtual std::unique_ptr<StartedProcess> StartSuspended(const std::string& commandLine,
+                                                           const std::string& workDir) = 0;
+    // True while the process `identity` names runs; false once it has ended,
+    // also when its id now belongs to another process. True when it cannot tell.
+    virtual bool StillRunning(const ProcessIdentity& identity) = 0;
 };
 
 }  // namespace brennock

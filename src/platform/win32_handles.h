@@ -51,6 +51,15 @@ using ScopedFind = ScopedHandle<FindTraits>;
 using ScopedFile = ScopedHandle<FileTraits>;
 using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 
+// A process or thread handle, closed with CloseHandle; null when there is none.
+struct KernelObjectTraits {
+    using Handle = HANDLE;
+    static bool Valid(HANDLE object) { return object != nullptr; }
+    static void Close(HANDLE object) { CloseHandle(object); }
+};
+
+using ScopedKernelObject = ScopedHandle<KernelObjectTraits>;
+
 }  // namespace brennock
 
 #endif

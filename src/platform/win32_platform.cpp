@@ -11,15 +11,11 @@
 
 #include "brennock_version.h"
 #include "platform/win32_handles.h"
+#include "platform/win32_process.h"
 
 namespace brennock {
 
 namespace {
-
-// The server runs in a console of its own, above normal priority, without
-// inheriting our error mode (so its own crash boxes show).
-constexpr DWORD kServerCreationFlags =
-    CREATE_NEW_CONSOLE | HIGH_PRIORITY_CLASS | CREATE_DEFAULT_ERROR_MODE;
 
 constexpr DWORD kErrorTextCapacity = 1028;
 
@@ -219,25 +215,6 @@ bool Win32Platform::MoveFileOver(const std::string& from, const std::string& to)
 
 bool Win32Platform::RemoveFile(const std::string& path) { return Check(DeleteFileA(path.c_str())); }
 
-bool Win32Platform::RunAndWait(const std::string& commandLine, const std::string& workDir) {
-    // CreateProcessA may write into the command line, so it gets its own copy.
-    std::vector<char> command(commandLine.begin(), commandLine.end());
-    command.push_back('\0');
-    STARTUPINFOA startup;
-    ZeroMemory(&startup, sizeof startup);
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process;
-    ZeroMemory(&process, sizeof process);
-    if (!Check(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, kServerCreationFlags,
-                              nullptr, workDir.c_str(), &startup, &process))) {
-        return false;
-    }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    return true;
-}
-
 std::string Win32Platform::LastErrorText() { return SystemErrorText(lastError_); }
 
 void Win32Platform::ShowMessage(const std::string& text) {
@@ -268,6 +245,15 @@ bool Win32Platform::AskYesNo(const std::string& text) {
 bool Win32Platform::FolderExists(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::unique_ptr<StartedProcess> Win32Platform::StartSuspended(const std::string& commandLine,
+                                                              const std::string& workDir) {
+    return StartSuspendedProcess(commandLine, workDir, lastError_);
+}
+
+bool Win32Platform::StillRunning(const ProcessIdentity& identity) {
+    return ProcessStillRunning(identity);
 }
 
 }  // namespace brennock

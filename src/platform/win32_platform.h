@@ -26,7 +26,6 @@ public:
     bool CopyFileOver(const std::string& from, const std::string& to) override;
     bool MoveFileOver(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
-    bool RunAndWait(const std::string& commandLine, const std::string& workDir) override;
     std::string LastErrorText() override;
     void ShowMessage(const std::string& text) override;
     // A question box; No is the default button, so a stray Enter changes nothing.
@@ -34,6 +33,10 @@ public:
     bool FolderExists(const std::string& path) override;
 
     bool GetAppDataDir(std::string& dir) override;
+
+    std::unique_ptr<StartedProcess> StartSuspended(const std::string& commandLine,
+                                                   const std::string& workDir) override;
+    bool StillRunning(const ProcessIdentity& identity) override;
 
 private:
     // Records GetLastError() when `ok` is false; returns `ok`.

@@ -35,7 +35,7 @@ import time
 import unittest
 from pathlib import Path
 
-from resource_ids import IDC_EXECUTABLE, IDC_STATIC
+from resource_ids import IDC_EXECUTABLE, IDC_INSTALL_DIR, IDC_STATIC
 
 # The exe's caption carries the version of CMakeLists.txt's project() line.
 MAIN_CAPTION = "Brennock v" + re.search(
@@ -287,9 +287,18 @@ class Installation:
         signal_file.write_bytes(b"")
         wait_until(lambda: not signal_file.exists(), limit, "stand-in server released")
 
+    def server_running(self, record):
+        """Whether the stand-in server of launch record `record` still runs."""
+        return self.session.ui.call("running", int(record["pid"]))["running"]
+
+    def end_server(self, record, limit=STEP_LIMIT):
+        """Releases the stand-in server of `record` and waits until its process is gone."""
+        self.release(limit)
+        wait_until(lambda: not self.server_running(record), limit, "stand-in server ended")
+
 
 def parse_launch_records(data):
-    """launched.txt: per run the fields exe, cmdline and cwd as
+    """launched.txt: per run the fields exe, cmdline, cwd and pid as
     "<name> <length>\\n<bytes>\\n", then "end\\n". Values are bytes."""
     records, record, at = [], {}, 0
     while at < len(data):
@@ -353,6 +362,14 @@ class Window:
 
     def post_click(self, control_id):
         self.call("click", control_id)
+
+    def send(self, message, wparam=0, lparam=0, limit=2.0):
+        """Sends a message to the window itself; the reply says whether it was
+        answered within `limit` seconds ("completed") and how long that took."""
+        return self.call("send", message, wparam, lparam, int(limit * 1000), limit=limit)
+
+    def post(self, message, wparam=0, lparam=0):
+        self.call("post", message, wparam, lparam)
 
     def wait(self, state, limit=STEP_LIMIT):
         result = self.session.ui.call("wait", self.target, state, int(limit * 1000), limit=limit)
@@ -426,12 +443,13 @@ class Window:
 
 
 class Launcher(Window):
-    """brennock.exe started in the background."""
+    """brennock.exe started in the background; `alongside` another that still runs."""
 
-    def __init__(self, session):
+    def __init__(self, session, alongside=False):
         super().__init__(session, MAIN_CAPTION)
-        if self.exists():
+        if not alongside and self.exists():
             raise E2EError("a Brennock window is still open from an earlier step")
+        self.earlier = {w["hwnd"] for w in session.ui.call("windows", MAIN_CAPTION)["windows"]}
         self.process = subprocess.Popen(
             ["wine", str(session.exe)], stdout=session.log, stderr=session.log,
             env=session.env, cwd=session.out)
@@ -443,6 +461,26 @@ class Launcher(Window):
         self.wait("visible", limit)
         self.target = f"#{self.info()['hwnd']}"
         return self
+
+    def wait_created(self, limit=START_LIMIT):
+        """Waits for this program's main dialog to exist, shown or not (start-up
+        may show a message first), and names it by handle from here on."""
+        def created():
+            for window in self.session.ui.call("windows", MAIN_CAPTION)["windows"]:
+                hwnd = window["hwnd"]
+                if hwnd not in self.earlier and self.session.ui.call(
+                        "hascontrol", f"#{hwnd}", IDC_INSTALL_DIR)["exists"]:
+                    return hwnd
+            return None
+        self.target = f"#{wait_until(created, limit, 'Brennock dialog created')}"
+        return self
+
+    def kill(self):
+        """Ends the program at once, as Task Manager or a power cut would: by the
+        id of the process the harness started, in which Wine runs the program."""
+        self.process.kill()
+        self.process.wait(timeout=STEP_LIMIT)
+        self.wait("gone")
 
     def wait_exit(self, limit=STEP_LIMIT):
         """The exit code, once the process has ended."""
@@ -581,14 +619,15 @@ class Session:
             if result["result"] != 0:
                 raise E2EError(f"registry value not set: {result}")
 
-    def start_launcher(self, install=None, form="long", limit=START_LIMIT):
+    def start_launcher(self, install=None, form="long", limit=START_LIMIT, alongside=False):
         """Registers `install` (its long or "short" 8.3 form, or nothing when
-        install is None) and starts brennock.exe; returns it once its dialog shows."""
+        install is None) and starts brennock.exe, `alongside` one that still
+        runs; returns it once its dialog shows."""
         if install is None:
             self.register(None)
         else:
             self.register(install.short_win() if form == "short" else install.win)
-        return Launcher(self).wait_shown(limit)
+        return Launcher(self, alongside).wait_shown(limit)
 
     def hold_file(self, path, share="none"):
         holder = FileHolder(self, path, share)

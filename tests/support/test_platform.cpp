@@ -9,10 +9,12 @@
 #include <fstream>
 #include <fnmatch.h>
 #include <limits>
+#include <memory>
 #include <new>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -76,14 +78,18 @@ TestPlatform::~TestPlatform() {
 }
 
 void TestPlatform::Fail(const std::string& op, const std::string& fileName,
-                        const std::string& error) {
-    failures_[{op, fileName}] = error;
+                        const std::string& error, int succeeding) {
+    failures_[{op, fileName}] = Failure{error, succeeding};
 }
 
 bool TestPlatform::Failing(const std::string& op, const std::string& path) {
     auto it = failures_.find({op, BaseName(path)});
     if (it == failures_.end()) return false;
-    lastError_ = it->second;
+    if (it->second.succeeding > 0) {
+        --it->second.succeeding;
+        return false;
+    }
+    lastError_ = it->second.error;
     return true;
 }
 
@@ -252,14 +258,6 @@ bool TestPlatform::RemoveFile(const std::string& path) {
     return true;
 }
 
-bool TestPlatform::RunAndWait(const std::string& commandLine, const std::string& workDir) {
-    log.push_back("run " + commandLine);
-    std::string exe = commandLine;
-    if (!exe.empty() && exe[0] == '"') exe = exe.substr(1, exe.find('"', 1) - 1);
-    if (Failing("run", exe)) return false;
-    return runner ? runner(commandLine, workDir) : true;
-}
-
 void TestPlatform::ShowMessage(const std::string& text) {
     log.push_back("message " + text);
     messages.push_back(text);
@@ -282,6 +280,60 @@ bool TestPlatform::AskYesNo(const std::string& text) {
 bool TestPlatform::FolderExists(const std::string& path) {
     struct stat info;
     return stat(HostPath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A started process that exists only in the log.
+class TestProcess : public StartedProcess {
+public:
+    TestProcess(TestPlatform& platform, std::string commandLine, std::string workDir)
+        : platform_(platform),
+          commandLine_(std::move(commandLine)),
+          workDir_(std::move(workDir)),
+          identity_(TestPlatform::kStartedProcess) {}
+
+    ProcessIdentity Identity() override { return identity_; }
+
+    bool Resume() override {
+        platform_.log.push_back("resume");
+        return !platform_.Failing("resume", ExecutableOf(commandLine_));
+    }
+
+    void WaitForEnd() override {
+        platform_.log.push_back("wait");
+        if (platform_.runner) platform_.runner(commandLine_, workDir_);
+    }
+
+    bool End() override {
+        platform_.log.push_back("end process");
+        return true;
+    }
+
+    // The executable's path: the quoted first word of a command line.
+    static std::string ExecutableOf(const std::string& commandLine) {
+        if (commandLine.empty() || commandLine[0] != '"') return commandLine;
+        return commandLine.substr(1, commandLine.find('"', 1) - 1);
+    }
+
+private:
+    TestPlatform& platform_;
+    std::string commandLine_, workDir_;
+    ProcessIdentity identity_;
+};
+
+std::unique_ptr<StartedProcess> TestPlatform::StartSuspended(const std::string& commandLine,
+                                                             const std::string& workDir) {
+    log.push_back("run " + commandLine);
+    if (Failing("run", TestProcess::ExecutableOf(commandLine))) return nullptr;
+    return std::make_unique<TestProcess>(*this, commandLine, workDir);
+}
+
+bool TestPlatform::StillRunning(const ProcessIdentity& identity) {
+    for (const ProcessIdentity& running : runningProcesses) {
+        if (running.id == identity.id && running.creationTime == identity.creationTime) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void LoggingForm::Hide() {

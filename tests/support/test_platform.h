@@ -37,7 +37,6 @@ public:
     bool CopyFileOver(const std::string& from, const std::string& to) override;
     bool MoveFileOver(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
-    bool RunAndWait(const std::string& commandLine, const std::string& workDir) override;
     std::string LastErrorText() override { return lastError_; }
     void ShowMessage(const std::string& text) override;
     // Logged as "ask <text>"; answered from `answers`, No once they run out.
@@ -47,17 +46,26 @@ public:
     // Reports `appDataDir`; false when it is empty.
     bool GetAppDataDir(std::string& dir) override;
 
+    // Logged as "run <command line>" and failed by "run"; the process it gives
+    // logs "resume" (failed by "resume"), "wait" and "end process", and runs
+    // `runner` while it is waited for.
+    std::unique_ptr<StartedProcess> StartSuspended(const std::string& commandLine,
+                                                   const std::string& workDir) override;
+    // True for an entry of `runningProcesses` with the same id and creation time.
+    bool StillRunning(const ProcessIdentity& identity) override;
+
     // --- set-up ---
     // HKEY_CURRENT_USER\key, value name -> string data.
     std::map<std::pair<std::string, std::string>, std::string> registry;
     // Short (8.3) forms and the long forms GetLongPath turns them into.
     std::map<std::string, std::string> longNames;
-    // Makes an operation fail for every path whose file name is `fileName`:
-    // op is "read", "write", "open" (an archive), "copy" (by its target), "move"
-    // (by its target), "remove", "run" (by the executable's file name), "chdir".
+    // Makes an operation fail for every path whose file name is `fileName`,
+    // once the first `succeeding` such calls have passed: op is "read", "write",
+    // "open" (an archive), "copy" (by its target), "move" (by its target),
+    // "remove", "run" and "resume" (by the executable's file name), "chdir".
     // `error` is the system text.
     void Fail(const std::string& op, const std::string& fileName,
-              const std::string& error = "Access is denied.");
+              const std::string& error = "Access is denied.", int succeeding = 0);
     // The random source; by default the host's random device.
     std::function<bool(unsigned char* into, std::size_t count)> randomSource;
     // A fixed source: byte i of every draw is i, so a new RCON password is
@@ -66,10 +74,16 @@ public:
     static constexpr const char* kFixedRandomPassword = "ABCDEFGHIJKL";
     // The application-data folder Windows reports; empty: it reports none.
     std::string appDataDir;
-    // The process starter; by default it starts nothing and returns true.
-    std::function<bool(const std::string& commandLine, const std::string& workDir)> runner;
     // The user's answers to AskYesNo, the first first (true: Yes).
     std::deque<bool> answers;
+
+    // What the started server does while it runs; by default nothing.
+    std::function<void(const std::string& commandLine, const std::string& workDir)> runner;
+    // The identity of every process StartSuspended starts.
+    static constexpr ProcessIdentity kStartedProcess{4242, 133000000000000000};
+    // The processes that run, as StillRunning sees them. An entry with a
+    // recorded id but another creation time is a later process reusing the id.
+    std::vector<ProcessIdentity> runningProcesses;
 
     // --- what happened ---
     // One line per call, file names without their folders, e.g.
@@ -84,9 +98,14 @@ public:
     static std::string HostPath(const std::string& path);
 
 private:
+    friend class TestProcess;
     bool Failing(const std::string& op, const std::string& path);
 
-    std::map<std::pair<std::string, std::string>, std::string> failures_;
+    struct Failure {
+        std::string error;
+        int succeeding;  // calls still to pass before it fails
+    };
+    std::map<std::pair<std::string, std::string>, Failure> failures_;
     std::string lastError_;
     std::string originalDir_;
 };

@@ -12,6 +12,7 @@
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "launch/launch_server.h"
+#include "launch/run_record.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 
@@ -31,7 +32,7 @@ const char kAbsent[] = "(no file)";
 // What the stand-in server found while it ran.
 struct SeenWhileRunning {
     bool ran = false;
-    std::string workDir, serverConfig, playerBackup;
+    std::string workDir, serverConfig, playerBackup, record;
     bool tempConfigExists = true;
     bool formVisible = true;
 };
@@ -74,9 +75,9 @@ public:
             seen.serverConfig = Contents("server.cfg");
             seen.tempConfigExists = temp.Exists(MainFile("temp.cfg"));
             seen.playerBackup = Contents("configs\\unnamedsoldier.bak");
+            seen.record = Contents(kRunRecordName);
             seen.formVisible = form.IsVisible();
             temp.WriteFile(MainFile("configs\\unnamedsoldier.cfg"), kServerWrote);
-            return true;
         };
     }
 
@@ -129,35 +130,47 @@ const std::string kRunGame =
     "run \"<dir>\\MOHAA.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
     "+set sv_maxclients 16 +map obj/obj_team2 +exec server.cfg";
 
+// The record while the server runs: it names the process the twin started.
+const std::string kRecordOfServer = FormatRunRecord(&test::TestPlatform::kStartedProcess);
+
 TEST(LaunchServer, BacksUpReplacesRunsHiddenThenShowsAndRestores) {
     Installation game;
     LaunchServer(game.form, game.platform, game.paths, game.reference);
 
     EXPECT_EQ(game.Steps(), (std::vector<std::string>{
                                 "hide",
+                                "write brennock.run",
                                 "copy unnamedsoldier.cfg unnamedsoldier.bak",
                                 "write temp.cfg",
                                 "move temp.cfg server.cfg",
                                 kRunGame,
+                                "write brennock.run",
+                                "resume",
+                                "wait",
                                 "show",
                                 "copy unnamedsoldier.bak unnamedsoldier.cfg",
+                                "remove brennock.run",
                             }));
     // While the server runs: the launcher is hidden, server.cfg holds the new
-    // settings, temp.cfg is gone and the backup is made.
+    // settings, temp.cfg is gone, the backup is made and the record names the
+    // server.
     ASSERT_TRUE(game.seen.ran);
     EXPECT_EQ(game.seen.workDir, game.paths.installDir);
     EXPECT_FALSE(game.seen.formVisible);
     EXPECT_TRUE(HoldsNewSettings(game.seen.serverConfig)) << game.seen.serverConfig;
     EXPECT_FALSE(game.seen.tempConfigExists);
     EXPECT_EQ(game.seen.playerBackup, kPlayerConfig);
+    EXPECT_EQ(game.seen.record, kRecordOfServer);
     // Afterwards: the dialog is back, the player configuration is as before and
-    // its backup stays; the default map keeps the rotation's first entry.
+    // its backup stays, the record is gone; the default map keeps the
+    // rotation's first entry.
     EXPECT_TRUE(game.platform.messages.empty());
     EXPECT_TRUE(game.form.IsVisible());
     EXPECT_EQ(game.Contents("server.cfg"), game.seen.serverConfig);
     EXPECT_EQ(game.Contents("temp.cfg"), kAbsent);
     EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), kPlayerConfig);
     EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), kPlayerConfig);
+    EXPECT_EQ(game.Contents(kRunRecordName), kAbsent);
     EXPECT_EQ(game.form.GetText(IDC_DEFAULT_MAP, 80), "obj/obj_team2");
 }
 
@@ -170,10 +183,29 @@ struct LaunchCase {
     ServerConfig serverConfig;
     bool tempConfigLeft;  // holding the new settings
     std::string playerConfig, playerBackup;
+    std::string record = kAbsent;  // the run record left behind
 };
 
 TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
     const std::string main = "<main>";
+    const std::vector<std::string> replaced = {"hide", "write brennock.run",
+                                               "copy unnamedsoldier.cfg unnamedsoldier.bak",
+                                               "write temp.cfg", "move temp.cfg server.cfg"};
+    // The steps up to the start of the game, then `rest`.
+    auto then = [&replaced](std::vector<std::string> rest) {
+        std::vector<std::string> steps = replaced;
+        steps.push_back(kRunGame);
+        steps.insert(steps.end(), rest.begin(), rest.end());
+        return steps;
+    };
+    const std::string notStarted =
+        "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
+        "the file specified.\n\nserver.cfg already holds the new settings.";
+    const std::string notRestored =
+        "message The player configuration could not be restored:\n" + main +
+        "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nIts copy from before the launch is "
+        "in\n" +
+        main + "configs\\unnamedsoldier.bak\nBrennock tries again at its next start or launch.";
     const LaunchCase cases[] = {
         {"installation paths unusable: refused before anything changes",
          [](Installation& game) {
@@ -188,12 +220,28 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          kPlayerConfig,
          kAbsent},
 
+        {"the run cannot be put on record (disk full): refused, the partial record removed",
+         [](Installation& game) {
+             game.platform.Fail("write", "brennock.run", "There is not enough space on the disk.");
+         },
+         {"hide", "write brennock.run", "remove brennock.run", "show",
+          "message The server was not launched: the record of the run could not be written to\n" +
+              main +
+              "brennock.run\n\nThere is not enough space on the disk.\n\nWithout it, the player "
+              "configuration could not be put back if Brennock were ended while the server runs. "
+              "Nothing was changed."},
+         ServerConfig::kOld,
+         false,
+         kPlayerConfig,
+         kAbsent},
+
         {"player configuration cannot be backed up: refused, the older backup stays",
          [](Installation& game) {
              game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
              game.platform.Fail("copy", "unnamedsoldier.bak", "Access is denied.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "show",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "remove brennock.run", "show",
           "message The server was not launched: the player configuration\n" + main +
               "configs\\unnamedsoldier.cfg\ncould not be backed up to unnamedsoldier.bak.\n\n"
               "Access is denied.\n\nThe game overwrites this file while the server runs, so the "
@@ -205,33 +253,25 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
 
         {"no player configuration: the launch goes on and keeps what the server wrote",
          [](Installation& game) { game.Remove("configs\\unnamedsoldier.cfg"); },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg"},
-         ServerConfig::kNew,
-         false,
-         kServerWrote,
-         kAbsent},
+         then({"write brennock.run", "resume", "wait", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run"}),
+         ServerConfig::kNew, false, kServerWrote, kAbsent},
 
         {"no player configuration but an older backup: the backup is copied back",
          [](Installation& game) {
              game.Remove("configs\\unnamedsoldier.cfg");
              game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kOlderBackup);
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg"},
-         ServerConfig::kNew,
-         false,
-         kOlderBackup,
-         kOlderBackup},
+         then({"write brennock.run", "resume", "wait", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run"}),
+         ServerConfig::kNew, false, kOlderBackup, kOlderBackup},
 
         {"temp.cfg cannot be written (disk full): the partial file is removed",
          [](Installation& game) {
              game.platform.Fail("write", "temp.cfg", "There is not enough space on the disk.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg", "remove temp.cfg",
-          "show",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "write temp.cfg", "remove temp.cfg", "remove brennock.run", "show",
           "message The server was not launched: the new settings could not be written to\n" + main +
               "temp.cfg\n\nThere is not enough space on the disk.\n\nserver.cfg was left "
               "unchanged."},
@@ -246,7 +286,8 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
                                 "The process cannot access the file because it is being used by "
                                 "another process.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "show",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "remove brennock.run", "show",
           "message The server was not launched: server.cfg could not be read, and without it the "
           "settings Brennock does not manage would be lost:\n" +
               main +
@@ -263,8 +304,8 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
                                 "The process cannot access the file because it is being used by "
                                 "another process.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", "show",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "write temp.cfg", "move temp.cfg server.cfg", "remove brennock.run", "show",
           "message The server was not launched: server.cfg could not be replaced by the new "
           "settings.\n" +
               main +
@@ -280,15 +321,9 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          [](Installation& game) {
              game.platform.Fail("run", "MOHAA.exe", "The system cannot find the file specified.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg",
-          "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
-          "the file specified.\n\nserver.cfg already holds the new settings."},
-         ServerConfig::kNew,
-         false,
-         kPlayerConfig,
-         kPlayerConfig},
+         then({"show", "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run",
+               notStarted}),
+         ServerConfig::kNew, false, kPlayerConfig, kPlayerConfig},
 
         {"the stand-alone server (entry 1) cannot be started",
          [](Installation& game) {
@@ -296,11 +331,11 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
              game.platform.Fail("run", "MOHAA_server.exe",
                                 "The system cannot find the file specified.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg",
+         {"hide", "write brennock.run", "copy unnamedsoldier.cfg unnamedsoldier.bak",
+          "write temp.cfg", "move temp.cfg server.cfg",
           "run \"<dir>\\MOHAA_server.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
           "+set sv_maxclients 16 +map obj/obj_team2 +exec server.cfg",
-          "show", "copy unnamedsoldier.bak unnamedsoldier.cfg",
+          "show", "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run",
           "message The server could not be started:\n<dir>\\MOHAA_server.exe\n\nThe system "
           "cannot find the file specified.\n\nserver.cfg already holds the new settings."},
          ServerConfig::kNew,
@@ -308,40 +343,45 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
          kPlayerConfig,
          kPlayerConfig},
 
-        {"the restore fails: the user is sent to the backup",
+        {"the started game cannot be let run: it is ended, and told like a failed start",
+         [](Installation& game) { game.platform.Fail("resume", "MOHAA.exe", "Access is denied."); },
+         then({"write brennock.run", "resume", "end process", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run",
+               "message The server could not be started:\n<dir>\\MOHAA.exe\n\nAccess is "
+               "denied.\n\nserver.cfg already holds the new settings."}),
+         ServerConfig::kNew, false, kPlayerConfig, kPlayerConfig},
+
+        {"the record cannot name the started game: it is ended before it runs",
+         [](Installation& game) {
+             game.platform.Fail("write", "brennock.run", "There is not enough space on the disk.",
+                                1);
+         },
+         then({"write brennock.run", "remove brennock.run", "end process", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run",
+               "message The server was not started: the record of the run could not be written "
+               "to\n" +
+                   main +
+                   "brennock.run\n\nThere is not enough space on the disk.\n\nThe server was "
+                   "ended before it ran; the player configuration is as before. server.cfg "
+                   "already holds the new settings."}),
+         ServerConfig::kNew, false, kPlayerConfig, kPlayerConfig},
+
+        {"the restore fails: the user is sent to the backup, the record keeps it from the next "
+         "launch",
          [](Installation& game) {
              game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg",
-          "message The player configuration could not be restored:\n" + main +
-              "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nIts copy from before the "
-              "launch is in\n" +
-              main + "configs\\unnamedsoldier.bak"},
-         ServerConfig::kNew,
-         false,
-         kServerWrote,
-         kPlayerConfig},
+         then({"write brennock.run", "resume", "wait", "show",
+               "copy unnamedsoldier.bak unnamedsoldier.cfg", notRestored}),
+         ServerConfig::kNew, false, kServerWrote, kPlayerConfig, kRecordOfServer},
 
         {"start and restore both fail: both are told, the start first",
          [](Installation& game) {
              game.platform.Fail("run", "MOHAA.exe", "The system cannot find the file specified.");
              game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
          },
-         {"hide", "copy unnamedsoldier.cfg unnamedsoldier.bak", "write temp.cfg",
-          "move temp.cfg server.cfg", kRunGame, "show",
-          "copy unnamedsoldier.bak unnamedsoldier.cfg",
-          "message The server could not be started:\n<dir>\\MOHAA.exe\n\nThe system cannot find "
-          "the file specified.\n\nserver.cfg already holds the new settings.",
-          "message The player configuration could not be restored:\n" + main +
-              "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nIts copy from before the "
-              "launch is in\n" +
-              main + "configs\\unnamedsoldier.bak"},
-         ServerConfig::kNew,
-         false,
-         kPlayerConfig,
-         kPlayerConfig},
+         then({"show", "copy unnamedsoldier.bak unnamedsoldier.cfg", notStarted, notRestored}),
+         ServerConfig::kNew, false, kPlayerConfig, kPlayerConfig, FormatRunRecord(nullptr)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,6 +404,7 @@ TEST(LaunchServer, TellsEachFailureAndLosesNothing) {
         }
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), c.playerConfig);
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), c.playerBackup);
+        EXPECT_EQ(game.Contents(kRunRecordName), c.record);
     }
 }
 
@@ -417,6 +458,132 @@ TEST(LaunchServer, RefusesAnInstallDirWhoseLongestFilePathWouldNotFit) {
         EXPECT_EQ(game.platform.messages.size(), c.launched ? 0u : 1u);
         EXPECT_EQ(game.Contents("server.cfg") == kOldServerConfig, !c.launched);
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), kPlayerConfig);
+    }
+}
+
+// An earlier run of the installation is on record: it left what the server
+// wrote in the player configuration and the player's own in the backup.
+TEST(LaunchServer, AnEarlierRunOnRecordComesFirst) {
+    const ProcessIdentity earlier{77, 5};
+    const std::string recordOfEarlier = FormatRunRecord(&earlier);
+    const std::string main = "<main>";
+    const std::string finished =
+        "message Your player configuration has been put back: the last server run started from "
+        "this installation was not seen to end, so unnamedsoldier.cfg may still have held what "
+        "the server wrote.\n\nIts backup, unnamedsoldier.bak, has been copied over it:\n" +
+        main + "configs\\unnamedsoldier.cfg";
+    const std::vector<std::string> launched = {"hide",
+                                               "write brennock.run",
+                                               "copy unnamedsoldier.cfg unnamedsoldier.bak",
+                                               "write temp.cfg",
+                                               "move temp.cfg server.cfg",
+                                               kRunGame,
+                                               "write brennock.run",
+                                               "resume",
+                                               "wait",
+                                               "show",
+                                               "copy unnamedsoldier.bak unnamedsoldier.cfg",
+                                               "remove brennock.run"};
+    // `first`, then the whole launch.
+    auto thenLaunched = [&launched](std::vector<std::string> first) {
+        first.insert(first.end(), launched.begin(), launched.end());
+        return first;
+    };
+    const std::vector<std::string> finishedThenLaunched = thenLaunched(
+        {"copy unnamedsoldier.bak unnamedsoldier.cfg", "remove brennock.run", finished});
+    const struct {
+        const char* what;
+        std::string record;
+        std::function<void(Installation&)> arrange;
+        std::vector<std::string> steps;
+        std::string playerConfig, playerBackup, recordLeft;
+    } cases[] = {
+        {"its server still runs: refused, nothing changed",
+         recordOfEarlier,
+         [&](Installation& game) { game.platform.runningProcesses = {earlier}; },
+         {"message The server was not launched: a server started from this installation is "
+          "still running.\n<dir>\n\nIt must end first: stop it in its console window, then "
+          "launch again. Nothing was changed."},
+         kServerWrote,
+         kPlayerConfig,
+         recordOfEarlier},
+
+        {"it cannot be read: refused, nothing changed",
+         recordOfEarlier,
+         [](Installation& game) {
+             game.platform.Fail("read", "brennock.run",
+                                "The process cannot access the file because it is being used by "
+                                "another process.");
+         },
+         {"message The server was not launched: the record of an earlier server run from this "
+          "installation could not be read:\n" +
+          main +
+          "brennock.run\n\nThe process cannot access the file because it is being used by "
+          "another process.\n\nUntil it can, Brennock cannot tell whether that server still "
+          "runs. Nothing was changed."},
+         kServerWrote,
+         kPlayerConfig,
+         recordOfEarlier},
+
+        {"its server has ended: the backup is put back and told, then the launch", recordOfEarlier,
+         [](Installation&) {}, finishedThenLaunched, kPlayerConfig, kPlayerConfig, kAbsent},
+
+        {"its process id now names a later process: ended", recordOfEarlier,
+         [&](Installation& game) {
+             game.platform.runningProcesses = {{earlier.id, 6}};
+         },
+         finishedThenLaunched, kPlayerConfig, kPlayerConfig, kAbsent},
+
+        {"it names no process (the launcher ended before the start): ended",
+         FormatRunRecord(nullptr), [](Installation&) {}, finishedThenLaunched, kPlayerConfig,
+         kPlayerConfig, kAbsent},
+
+        {"it is empty: ended", "", [](Installation&) {}, finishedThenLaunched, kPlayerConfig,
+         kPlayerConfig, kAbsent},
+
+        {"it is damaged: ended", std::string("proc\0ess 77 5\r\n\xff", 16), [](Installation&) {},
+         finishedThenLaunched, kPlayerConfig, kPlayerConfig, kAbsent},
+
+        {"the backup cannot be put back: refused, the backup and the record stay",
+         recordOfEarlier,
+         [](Installation& game) {
+             game.platform.Fail("copy", "unnamedsoldier.cfg", "Access is denied.");
+         },
+         {"copy unnamedsoldier.bak unnamedsoldier.cfg",
+          "message The server was not launched: the last server run started from this "
+          "installation was not seen to end, and the player configuration could not be put "
+          "back: unnamedsoldier.bak could not be copied over unnamedsoldier.cfg.\n" +
+              main +
+              "configs\\unnamedsoldier.cfg\n\nAccess is denied.\n\nYour configuration from "
+              "before that run is in\n" +
+              main +
+              "configs\\unnamedsoldier.bak\nBrennock tries again at its next start or launch, "
+              "and starts no server from this installation before it has succeeded."},
+         kServerWrote,
+         kPlayerConfig,
+         recordOfEarlier},
+
+        {"there is no backup to put back: the record goes without a word, then the launch",
+         recordOfEarlier, [](Installation& game) { game.Remove("configs\\unnamedsoldier.bak"); },
+         thenLaunched({"remove brennock.run"}), kServerWrote, kServerWrote, kAbsent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Installation game;
+        game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.cfg"), kServerWrote);
+        game.temp.WriteFile(game.MainFile("configs\\unnamedsoldier.bak"), kPlayerConfig);
+        game.temp.WriteFile(game.MainFile(kRunRecordName), c.record);
+        c.arrange(game);
+        LaunchServer(game.form, game.platform, game.paths, game.reference);
+
+        // The record is read before anything else.
+        std::vector<std::string> steps = {"read brennock.run"};
+        steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+        EXPECT_EQ(game.Steps(), steps);
+        EXPECT_TRUE(game.form.IsVisible());
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), c.playerConfig);
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), c.playerBackup);
+        EXPECT_EQ(game.Contents(kRunRecordName), c.recordLeft);
     }
 }
 

@@ -188,10 +188,7 @@ TEST(OpenMohaaServer, ARunnableHomeServerCfgRefusesOnlyOpenMohaasLaunch) {
         host.Start();
         host.form.ListSelect(IDC_EXECUTABLE, c.entry);
         std::string workDir;
-        host.platform.runner = [&](const std::string&, const std::string& dir) {
-            workDir = dir;
-            return true;
-        };
+        host.platform.runner = [&](const std::string&, const std::string& dir) { workDir = dir; };
         LaunchServer(host.form, host.platform, host.paths, host.reference);
 
         const std::string dir = host.paths.installDir;
@@ -213,6 +210,7 @@ TEST(OpenMohaaServer, ARunnableHomeServerCfgRefusesOnlyOpenMohaasLaunch) {
                       (std::vector<std::string>{
                           "read server.cfg",  // unchanged since start-up: nothing to ask
                           "hide",
+                          "write brennock.run",
                           "copy unnamedsoldier.cfg unnamedsoldier.bak",
                           "read server.cfg",
                           "write temp.cfg",
@@ -220,8 +218,12 @@ TEST(OpenMohaaServer, ARunnableHomeServerCfgRefusesOnlyOpenMohaasLaunch) {
                           "run \"" + dir + "\\" + c.exe +
                               "\" +set dedicated 1 +set ui_console 1 +set gametype 0 "
                               "+set sv_maxclients 16 +map  +exec server.cfg",
+                          "write brennock.run",
+                          "resume",
+                          "wait",
                           "show",
                           "copy unnamedsoldier.bak unnamedsoldier.cfg",
+                          "remove brennock.run",
                       }));
             EXPECT_EQ(workDir, dir);
             EXPECT_NE(host.temp.ReadFile("MOHAA\\Main\\server.cfg"), kServerConfig);

@@ -100,13 +100,18 @@ struct OpenDialog {
 
 const std::vector<std::string> kLaunchSteps = {
     "hide",
+    "write brennock.run",
     "copy unnamedsoldier.cfg unnamedsoldier.bak",
     "write temp.cfg",
     "move temp.cfg server.cfg",
     "run \"<dir>\\MOHAA.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
     "+set sv_maxclients 12 +map dm/mohdm1 +exec server.cfg",
+    "write brennock.run",
+    "resume",
+    "wait",
     "show",
     "copy unnamedsoldier.bak unnamedsoldier.cfg",
+    "remove brennock.run",
 };
 
 TEST(ServerCfgChanges, AsksOnlyWhenAManagedSettingChangedAndNamesEach) {

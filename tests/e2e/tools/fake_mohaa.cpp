@@ -5,7 +5,7 @@
 //   1. overwrites Main\configs\unnamedsoldier.cfg (relative to its working
 //      directory) with kStandInPlayerConfig;
 //   2. appends one record to "launched.txt" beside itself: its module path,
-//      its command line and its working directory, each as
+//      its command line, its working directory and its process id, each as
 //      "<name> <byte count>\n<bytes>\n", then "end\n";
 //   3. waits for a file "release" beside itself (at most kReleaseLimitMs),
 //      deletes it and exits with 0, or with 2 when nobody released it. A key
@@ -70,8 +70,9 @@ int main() {
 
     WriteWhole(kPlayerConfig, kStandInPlayerConfig, CREATE_ALWAYS, GENERIC_WRITE);
 
-    std::string record =
-        Field("exe", module) + Field("cmdline", GetCommandLineA()) + Field("cwd", cwd) + "end\n";
+    std::string record = Field("exe", module) + Field("cmdline", GetCommandLineA()) +
+                         Field("cwd", cwd) + Field("pid", std::to_string(GetCurrentProcessId())) +
+                         "end\n";
     WriteWhole(folder + "launched.txt", record, OPEN_ALWAYS, FILE_APPEND_DATA);
 
     Say("Stand-in MoH:AA server running. Press a key here to stop it.\r\n");

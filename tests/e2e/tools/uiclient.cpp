@@ -34,6 +34,12 @@
 //   foreground WIN                   SetForegroundWindow
 //   popups WIN                       other visible dialogs of WIN's process
 //   waitpopup WIN TIMEOUT_MS         waits for one
+//   send WIN MESSAGE WPARAM LPARAM TIMEOUT_MS   sends a message to the window
+//                                    itself; says whether it was answered in time
+//   post WIN MESSAGE WPARAM LPARAM   posts a message to the window itself
+//   hascontrol WIN ID                whether the window has a control with that id
+//                                    (asks the window nothing, so a busy one too)
+//   running PID                      whether the process with that id still runs
 //   shortpath PATH | longpath PATH
 //   regset KEY NAME DATA | regdel KEY [NAME]   (HKEY_CURRENT_USER, REG_SZ)
 //   errortext CODE | acp
@@ -337,6 +343,26 @@ std::string CloseBox(HWND window) {
         .Str();
 }
 
+std::string ProcessRunning(const Args& args) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(Number(args, 1, 0)));
+    bool running = process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    if (process) CloseHandle(process);
+    return JsonObject().Bool("running", running).Str();
+}
+
+std::string SendTimed(HWND window, const Args& args) {
+    DWORD start = GetTickCount();
+    SendResult r =
+        Send(window, static_cast<UINT>(Number(args, 2, 0)), static_cast<WPARAM>(Number(args, 3, 0)),
+             static_cast<LPARAM>(Number(args, 4, 0)),
+             static_cast<UINT>(Number(args, 5, kSendTimeoutMs)));
+    return JsonObject()
+        .Bool("completed", r.done)
+        .Int("value", static_cast<long long>(r.value))
+        .Int("ms", GetTickCount() - start)
+        .Str();
+}
+
 std::string Run(const Args& args) {
     const std::wstring& command = Arg(args, 0);
     if (command == L"find") {
@@ -362,6 +388,7 @@ std::string Run(const Args& args) {
     if (command == L"regdel") return RegDelete(args);
     if (command == L"errortext") return ErrorText(args);
     if (command == L"acp") return JsonObject().Int("acp", GetACP()).Str();
+    if (command == L"running") return ProcessRunning(args);
 
     HWND window = Target(Arg(args, 1));
     if (command == L"info") return WindowJson(window);
@@ -381,6 +408,17 @@ std::string Run(const Args& args) {
         return JsonObject()
             .Bool("posted", PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0) != 0)
             .Str();
+    }
+    if (command == L"send") return SendTimed(window, args);
+    if (command == L"post") {
+        BOOL posted = PostMessageW(window, static_cast<UINT>(Number(args, 2, 0)),
+                                   static_cast<WPARAM>(Number(args, 3, 0)),
+                                   static_cast<LPARAM>(Number(args, 4, 0)));
+        return JsonObject().Bool("posted", posted != 0).Str();
+    }
+    if (command == L"hascontrol") {
+        HWND child = GetDlgItem(window, static_cast<int>(Number(args, 2, 0)));
+        return JsonObject().Bool("exists", child != nullptr).Str();
     }
     if (command == L"foreground") {
         BOOL ok = SetForegroundWindow(window);
