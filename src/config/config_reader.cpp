@@ -23,7 +23,7 @@ void ApplySetting(LauncherForm& form, const RecognisedLine& setting, const std::
     const ConfigKey& key = *setting.key;
     switch (key.kind) {
         case ConfigKeyKind::kText:
-            form.SetText(key.control, ExtractValue(line, setting.valueColumn, kConfigTextCapacity));
+            form.SetText(key.control, ExtractValue(line, setting.valueColumn, kWholeValue));
             break;
         case ConfigKeyKind::kCount:
         case ConfigKeyKind::kChoice:
@@ -37,8 +37,8 @@ void ApplySetting(LauncherForm& form, const RecognisedLine& setting, const std::
             break;
         case ConfigKeyKind::kMapList:
             for (const std::string& entry :
-                 SplitMapList(ExtractValue(line, setting.valueColumn, kMapListCapacity))) {
-                form.RotationAppend(entry, kRotationEntryCapacity);
+                 SplitMapList(ExtractValue(line, setting.valueColumn, kWholeValue))) {
+                form.RotationAppend(entry, kWholeValue);
             }
             break;
     }

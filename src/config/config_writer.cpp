@@ -12,10 +12,6 @@ namespace brennock {
 
 namespace {
 
-// Texts are read out of the form with this capacity (at most 254 characters);
-// rotation entries with kRotationEntryCapacity.
-constexpr std::size_t kFormTextCapacity = 255;
-
 const char kPathsTooLong[] =
     "the MoH:AA installation directory is too long: the paths of its files do not fit.";
 
@@ -26,22 +22,22 @@ std::string InLine(const std::string& value) {
     return value.substr(0, value.find_first_of("\r\n\x1A"));
 }
 
-// The rotation's entries separated by single spaces. An empty default map
-// takes the first entry, so the server starts on a map it plays.
+// An empty default map takes the rotation's first entry, so the server starts
+// on a map it plays.
+void FillDefaultMapFromRotation(LauncherForm& form) {
+    const RotationItem first = form.RotationFirst();
+    if (first && form.GetText(IDC_DEFAULT_MAP, kConfigTextCapacity).empty()) {
+        form.SetText(IDC_DEFAULT_MAP, form.RotationText(first, kRotationEntryCapacity));
+    }
+}
+
+// The rotation's entries separated by single spaces.
 std::string RotationValue(LauncherForm& form) {
     std::string value;
-    bool first = true;
+    const char* separator = "";
     for (RotationItem item = form.RotationFirst(); item; item = form.RotationNext(item)) {
-        const std::string entry = form.RotationText(item, kRotationEntryCapacity);
-        if (first) {
-            first = false;
-            if (form.GetText(IDC_DEFAULT_MAP, kFormTextCapacity).empty()) {
-                form.SetText(IDC_DEFAULT_MAP, entry);
-            }
-        } else {
-            value += ' ';
-        }
-        value += InLine(entry);
+        value += separator + InLine(form.RotationText(item, kRotationEntryCapacity));
+        separator = " ";
     }
     return value;
 }
@@ -49,9 +45,9 @@ std::string RotationValue(LauncherForm& form) {
 std::string FormValue(LauncherForm& form, const ConfigKey& key) {
     switch (key.kind) {
         case ConfigKeyKind::kText:
-            return InLine(form.GetText(key.control, kFormTextCapacity));
+            return InLine(form.GetText(key.control, kConfigTextCapacity));
         case ConfigKeyKind::kCount:  // the number the entry shows; empty with no selection
-            return form.GetText(key.control, kFormTextCapacity);
+            return form.GetText(key.control, kConfigTextCapacity);
         case ConfigKeyKind::kChoice:  // 0 with no selection
             return std::to_string(form.ListSelected(key.control) + 1);
         case ConfigKeyKind::kSwitch:
@@ -62,14 +58,13 @@ std::string FormValue(LauncherForm& form, const ConfigKey& key) {
     return std::string();
 }
 
-// Every managed setting, in the table's order: the map line comes after the
-// map list, whose first entry may have filled the default map.
+// Every managed setting, in the table's order, after the default map has
+// been filled from the rotation.
 std::string ComposeBlock(LauncherForm& form) {
+    FillDefaultMapFromRotation(form);
     std::string block;
     for (const ConfigKey& key : ConfigKeyTable) {
-        const char* quote = key.quoted ? "\"" : "";
-        if (key.command[0] != '\0') block += std::string(key.command) + ' ';
-        block += std::string(key.name) + ' ' + quote + FormValue(form, key) + quote + kLineEnd;
+        block += BlockLine(form, key) + kLineEnd;
         if (key.emptyAfter) block += kLineEnd;
     }
     return block;
@@ -100,6 +95,13 @@ std::string KeptLines(const std::string& old) {
 }
 
 }  // namespace
+
+std::string BlockLine(LauncherForm& form, const ConfigKey& key) {
+    const char* quote = key.quoted ? "\"" : "";
+    std::string line;
+    if (key.command[0] != '\0') line += std::string(key.command) + ' ';
+    return line + key.name + ' ' + quote + FormValue(form, key) + quote;
+}
 
 int WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
                    ConfigWriteFailure* failure) {

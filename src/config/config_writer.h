@@ -8,6 +8,7 @@ namespace brennock {
 
 class LauncherForm;
 class Platform;
+struct ConfigKey;
 struct InstallPaths;
 
 // Why the new configuration was not written, for the user.
@@ -23,6 +24,11 @@ struct ConfigWriteFailure {
 // partial temp.cfg, leaves server.cfg untouched and, when `failure` is given,
 // says why there. A server.cfg that is there but cannot be read is a failure:
 // replacing it would lose its lines.
+// The block's line that sets `key`, without its line end, as WriteNewConfig
+// writes it from the form as it is now (before an empty default map is filled
+// from the rotation). Changes nothing in the form.
+std::string BlockLine(LauncherForm& form, const ConfigKey& key);
+
 int WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
                    ConfigWriteFailure* failure = nullptr);
 

@@ -11,7 +11,8 @@ class Platform;
 struct InstallPaths;
 
 // The whole launch. Refused before anything changes when the client count or
-// the game type has no value, when a path would not fit Windows' limit, or
+// the game type has no value, when a value cannot be written whole
+// (writable_values.h), when a path would not fit Windows' limit, or
 // when the player configuration cannot be backed up. Every
 // failure is told to the user; server.cfg is only ever replaced whole, and a
 // player configuration that cannot be restored stays in unnamedsoldier.bak.

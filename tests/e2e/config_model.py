@@ -22,6 +22,7 @@ TEXT_CAPACITY = 255      # texts read out of the form: at most 254 characters
 ROTATION_CAPACITY = 80   # rotation entries and the command line's map: at most 79
 CTRL_Z = b"\x1a"
 CRLF = b"\r\n"
+BYTE_ORDER_MARK = b"\xef\xbb\xbf"  # an editor's UTF-8 mark: the console skips it as blanks
 
 
 def _line_ends(line, at):
@@ -53,8 +54,11 @@ def is_managed(line):
 
 def lines_of(data):
     """(content, ended) per line: a CR LF pair or a lone LF ends a line, a lone
-    CR is an ordinary character, Ctrl-Z ends the file."""
+    CR is an ordinary character, Ctrl-Z ends the file; a byte-order mark at the
+    start belongs to no line."""
     data = data.split(CTRL_Z, 1)[0]
+    if data.startswith(BYTE_ORDER_MARK):
+        data = data[len(BYTE_ORDER_MARK):]
     lines, at = [], 0
     while at < len(data):
         newline = data.find(b"\n", at)

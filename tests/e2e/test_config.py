@@ -113,9 +113,9 @@ OTHER_SPELLINGS = (
     b'sv_maxclients 3 // the later line wins\r\n'
 )
 
-# Lines are read whole: a key that stands at character 255 of a long line is
-# not a line of its own, a long value is cut to its field, a long map list to
-# 254 characters before it is split.
+# Lines and values are read whole: a key that stands at character 255 of a long
+# line is not a line of its own, a long value fills its field whole (a launch
+# refuses what the game could not take), a long map list gives every entry.
 LONG_MAP_LIST = " ".join(f"dm/custom_map_{n:02d}" for n in range(30))
 LONG_LINES = (
     b'// ' + b'x' * 251 + b'seta g_motd "tail of a long line"\r\n'
@@ -163,7 +163,7 @@ CASES = [
         GameSpy=1, time_limit="25", default_map="obj/obj_team2",
         rotation=["obj/obj_team1", "obj/obj_team2"])),
     ("long lines", LONG_LINES, opened_file(
-        host_name="H" * 79, rotation=[e[:79] for e in split_map_list(LONG_MAP_LIST[:254])])),
+        host_name="H" * 300, rotation=split_map_list(LONG_MAP_LIST))),
 ]
 
 RANDOM_PASSWORD = re.compile(r"^[A-Za-z]{12}$")

@@ -3,7 +3,9 @@
 // form. Besides the sanitizers' checks, the two files must be byte-identical:
 // nothing piles up or changes from one launch to the next. And the new file,
 // read again, must give the form that wrote it: the block is the only place
-// that sets a managed setting, and it sets each to the form's value.
+// that sets a managed setting, and it sets each to the form's value. This
+// holds for every form a launch accepts, long texts and rotations up to the
+// writer's limits included; a form it refuses is only written once.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "config/config_reader.h"
 #include "config/config_values.h"
 #include "config/config_writer.h"
+#include "config/writable_values.h"
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "support/memory_form.h"
@@ -54,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FillGameTypes(form);
 
     if (LoadServerConfig(form, platform, paths) != 1) Stop("server.cfg was not read", "", "");
+    const bool launchable = UnwritableValues(form).empty();
     if (WriteNewConfig(form, platform, paths) != 1) Stop("first write failed", "", "");
+    if (!launchable) return 0;
     const std::string first = scratch.ReadFile("Main/temp.cfg");
     if (std::rename(scratch.Join("Main/temp.cfg").c_str(),
                     scratch.Join("Main/server.cfg").c_str()) != 0) {
@@ -73,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected.rotation.empty()) expected.rotation = {""};  // the empty map list reads so
     // The map line is written unquoted, so its value reads back as an unquoted one.
     std::string& map = expected.fields[IDC_DEFAULT_MAP];
-    map = ExtractValue("map " + map, 3, kConfigTextCapacity);
+    map = ExtractValue("map " + map, 3, kWholeValue);
     if (!(test::StateOf(reread) == expected))
         Stop("the new file does not set the form's values", first, "");
     return 0;
