@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "config/config_commands.h"
 #include "config/config_defaults.h"
 #include "config/config_keys.h"
 #include "config/config_lines.h"
@@ -44,13 +45,16 @@ void ApplySetting(LauncherForm& form, const RecognisedLine& setting, const std::
     }
 }
 
-// Each managed setting's last line: the server runs the script from the top,
-// so a later line overrides an earlier one, the map list included.
+// Each managed setting's last command: the server runs the script from the
+// top, command by command, so a later one overrides an earlier one, the map
+// list included. A value ends where its command ends.
 void ApplyConfig(LauncherForm& form, const std::string& bytes) {
     std::map<const ConfigKey*, std::pair<RecognisedLine, std::string>> last;
-    for (ConfigLine& line : SplitConfigLines(bytes)) {
-        const RecognisedLine setting = RecogniseLine(line.text);
-        if (setting.key) last[setting.key] = {setting, std::move(line.text)};
+    for (const ConfigLine& line : SplitConfigLines(bytes)) {
+        for (std::string& command : SplitCommands(line.text)) {
+            const RecognisedLine setting = RecogniseLine(command);
+            if (setting.key) last[setting.key] = {setting, std::move(command)};
+        }
     }
     for (const auto& [key, setting] : last) ApplySetting(form, setting.first, setting.second);
 }

@@ -1,5 +1,8 @@
 #include "config/config_writer.h"
 
+#include <algorithm>
+
+#include "config/config_commands.h"
 #include "config/config_keys.h"
 #include "config/config_lines.h"
 #include "config/config_values.h"
@@ -70,24 +73,49 @@ std::string ComposeBlock(LauncherForm& form) {
     return block;
 }
 
-// The old file's lines that set nothing the block sets, each as read. Empty
-// lines before the first kept text are left out and every run of empty lines
-// becomes one, so the block's own empty lines do not pile up after it from
-// launch to launch.
+bool OnlyBlanks(const std::string& text) { return std::all_of(text.begin(), text.end(), IsBlank); }
+
+// What stays of an old line: the whole line, byte for byte, when none of its
+// commands sets a managed setting. Otherwise its other commands, each as it
+// stands, in their order, joined by ';' again; nothing when they hold only
+// blanks.
+std::string KeptPartOf(const std::string& line) {
+    std::string kept;
+    bool dropped = false;
+    bool keptCommand = false;
+    const char* separator = "";
+    for (const std::string& command : SplitCommands(line)) {
+        if (RecogniseLine(command).key) {
+            dropped = true;
+            continue;
+        }
+        kept += separator + command;
+        separator = ";";
+        keptCommand = keptCommand || !OnlyBlanks(command);
+    }
+    if (!dropped) return line;
+    return keptCommand ? kept : std::string();
+}
+
+// The old file's lines without the commands the block sets (KeptPartOf).
+// Empty lines before the first kept text are left out and every run of empty
+// lines becomes one, so the block's own empty lines do not pile up after it
+// from launch to launch.
 std::string KeptLines(const std::string& old) {
     std::string kept;
     bool keptText = false;
     bool emptyPending = false;
     for (const ConfigLine& line : SplitConfigLines(old)) {
-        if (RecogniseLine(line.text).key) continue;
         if (line.text.empty()) {
             emptyPending = keptText;
             continue;
         }
+        const std::string text = KeptPartOf(line.text);
+        if (text.empty()) continue;
         if (emptyPending) kept += kLineEnd;
         emptyPending = false;
         keptText = true;
-        kept += line.text;
+        kept += text;
         if (line.ended) kept += kLineEnd;
     }
     if (emptyPending) kept += kLineEnd;

@@ -65,7 +65,8 @@ EVERY_KEY = (
     b'seta sv_fps "20"\r\n'
 )
 
-# Line-format quirks, with LF line ends, a lone CR and a Ctrl-Z end of file.
+# Line-format quirks, with LF line ends, indented lines, a lone CR and a Ctrl-Z
+# end of file.
 QUIRKS = (
     b'SETA SV_HOSTNAME "Upper Case Key"\n'
     b'sets Admin Chief\n'
@@ -156,7 +157,7 @@ CASES = [
         host_name="Upper Case Key", admin_name="Chief", max_clients=-1, game_type=3,
         MOTD="a ", RCON_password="secret", team_damage=1, GameSpy=0, allow_download=1,
         connection="Cable", default_map="dm/mohdm3", rotation=["obj/obj_team4"],
-        inactive_kick="300", URL="", frag_limit="15")),
+        min_ping="99", max_ping="98", inactive_kick="300", URL="", frag_limit="15")),
     ("other spellings", OTHER_SPELLINGS, opened_file(
         max_clients=2, game_type=2, host_name="Bare Name", RCON_password="secret",
         admin_name="Chief", URL="http://example.com/", inactive_kick="0", team_damage=1,

@@ -74,9 +74,12 @@ TEST(RecogniseLine, EverySpellingTheConsoleAcceptsAndOnlyWholeNames) {
         {"setasv_hostname x", nullptr, 0},
         {"seta", nullptr, 0},
         {"set  ", nullptr, 0},
-        // Lines that do not begin with the command or the name.
-        {" seta sv_hostname \"x\"", nullptr, 0},
-        {"\tmap dm/x", nullptr, 0},
+        // Blanks before the command are passed over, as the console skips them.
+        {" seta sv_hostname \"x\"", "sv_hostname", 17},
+        {"\tmap dm/x", "map", 4},
+        {" \t sv_maxclients 4", "sv_maxclients", 16},
+        {"  sv_hostname", nullptr, 0},
+        // Commands that do not begin with the set command or the name.
         {"//seta sv_hostname \"x\"", nullptr, 0},
         {"echo seta sv_hostname x", nullptr, 0},
         {"seta g_gravity 800", nullptr, 0},
@@ -321,9 +324,12 @@ TEST(LoadServerConfig, TakesEachManagedSettingIntoItsControl) {
         {"an out-of-range later line clears the selection",
          "seta sv_maxclients 16\r\nsv_maxclients 40\r\n", With(start, {{IDC_MAX_CLIENTS, ""}})},
 
+        // Indented lines count, as the console skips the blanks.
+        {"indented by a blank", " seta sv_hostname \"x\"\r\n", With(start, {{IDC_HOST_NAME, "x"}})},
+        {"indented by a tab", "\tseta sv_maxclients 8\r\n\tmap dm/x\r\n",
+         With(start, {{IDC_MAX_CLIENTS, "8"}, {IDC_DEFAULT_MAP, "dm/x"}})},
+
         // Lines that set nothing.
-        {"indented by a blank", " seta sv_hostname \"x\"\r\n", start},
-        {"indented by a tab", "\tseta sv_maxclients 8\r\n\tmap dm/x\r\n", start},
         {"commented out", "//seta sv_hostname \"x\"\r\n", start},
         {"NUL inside the name", std::string("seta sv_host\0name \"x\"\r\n", 23), start},
 

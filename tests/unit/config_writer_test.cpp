@@ -224,8 +224,8 @@ TEST(WriteNewConfig, KeepsTheOldFilesUnmanagedLinesAfterTheBlock) {
          "map_restart\r\nset map dm/x\r\nsv_hostname\r\nsv_maxclients // shows the value\r\n",
          "maprotationtime 0\r\nseta sv_maplist2 \"obj/obj_team1\"\r\nseta sv_hostnamex \"x\"\r\n"
          "map_restart\r\nset map dm/x\r\nsv_hostname\r\nsv_maxclients // shows the value\r\n"},
-        {"indented key lines are not managed", " seta sv_hostname \"x\"\r\n\tmap dm/x\r\n",
-         " seta sv_hostname \"x\"\r\n\tmap dm/x\r\n"},
+        {"indented key lines are managed too", " seta sv_hostname \"x\"\r\n\tmap dm/x\r\nk\r\n",
+         "k\r\n"},
         {"empty lines before the first kept text are left out", "\r\n\r\n\nmap x\r\n\r\nfoo\r\n",
          "foo\r\n"},
         {"runs of empty lines become one, also where managed lines were",
