@@ -112,6 +112,11 @@ void CheckText(LauncherForm& form, const ConfigKey& key, std::vector<std::string
         }
         return;
     }
+    // A text longer than the writer takes comes from a server.cfg written by
+    // hand, which the reader takes whole, or is typed: the edits set no limit of
+    // their own (the system's default is 30,000 characters or more). Read with
+    // one character more than the writer, so that it shows here instead of
+    // being cut on its way into server.cfg.
     const std::string text = form.GetText(key.control, kConfigTextCapacity + 1);
     if (text.size() > kTextLimit) {
         problems.push_back(label + " is longer than the " + std::to_string(kTextLimit) +
@@ -159,11 +164,11 @@ std::vector<std::string> UnwritableValues(LauncherForm& form) {
 std::string UnwritableValuesMessage(const std::vector<std::string>& problems) {
     std::string text =
         "The server was not launched: these settings cannot be written into server.cfg so "
-        "that the game reads them as the dialog shows them.\n";
+        "that the game reads them as the dialog shows them.";
     const std::size_t listed = std::min(problems.size(), kListedProblems);
-    for (std::size_t i = 0; i < listed; ++i) text += "\n" + problems[i];
+    for (std::size_t i = 0; i < listed; ++i) text += "\n\n" + problems[i];
     if (problems.size() > listed) {
-        text += "\n... and " + std::to_string(problems.size() - listed) + " more.";
+        text += "\n\n... and " + std::to_string(problems.size() - listed) + " more.";
     }
     return text;
 }

@@ -481,8 +481,8 @@ TEST(LaunchServer, RefusesAValueTheGameWouldNotReadAsTheDialogShowsIt) {
              form.RotationAppend("dm/a b", kWholeValue);
          },
          "\"Admin name\" holds a double quote, which the game cannot read inside a value: remove "
-         "it.\n\"RCON password\" is longer than the 254 characters Brennock writes into "
-         "server.cfg: shorten it.\nThe rotation entry \"dm/a b\" holds a blank, which the game "
+         "it.\n\n\"RCON password\" is longer than the 254 characters Brennock writes into "
+         "server.cfg: shorten it.\n\nThe rotation entry \"dm/a b\" holds a blank, which the game "
          "takes for the end of the map's name: remove it from the rotation."},
     };
     for (const auto& c : cases) {

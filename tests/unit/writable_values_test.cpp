@@ -108,15 +108,15 @@ TEST(UnwritableValues, EachLimitHoldsUpToItsEdge) {
 TEST(UnwritableValuesMessage, ListsEightProblemsAndCountsTheRest) {
     const std::string head =
         "The server was not launched: these settings cannot be written into server.cfg so that "
-        "the game reads them as the dialog shows them.\n";
-    EXPECT_EQ(UnwritableValuesMessage({"One."}), head + "\nOne.");
+        "the game reads them as the dialog shows them.";
+    EXPECT_EQ(UnwritableValuesMessage({"One."}), head + "\n\nOne.");
     std::vector<std::string> problems;
     std::string listed;
     for (int i = 1; i <= 11; ++i) {
         problems.push_back("Problem " + std::to_string(i) + ".");
-        if (i <= 8) listed += "\n" + problems.back();
+        if (i <= 8) listed += "\n\n" + problems.back();
     }
-    EXPECT_EQ(UnwritableValuesMessage(problems), head + listed + "\n... and 3 more.");
+    EXPECT_EQ(UnwritableValuesMessage(problems), head + listed + "\n\n... and 3 more.");
 }
 
 }  // namespace
