@@ -3,7 +3,12 @@
 namespace brennock {
 
 const char kLineEnd[] = "\r\n";
+
+namespace {
+
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+}  // namespace
 
 std::vector<ConfigLine> SplitConfigLines(const std::string& bytes) {
     const std::size_t end = bytes.find(kEndOfFileMark);

@@ -28,11 +28,8 @@ struct ConfigLine {
     bool ended = false;  // false for a last line that stops at the end of the file
 };
 
-// Three bytes EF BB BF at the very start of a file.
-extern const char kByteOrderMark[];
-
 // The lines of a file's bytes, up to its end or its first Ctrl-Z, after a
-// byte-order mark at its start.
+// byte-order mark (EF BB BF) at its start.
 std::vector<ConfigLine> SplitConfigLines(const std::string& bytes);
 
 }  // namespace brennock
