@@ -66,11 +66,11 @@ bool NameAt(const std::string& line, std::size_t at, const char* name) {
 
 bool IsMapCommand(const ConfigKey& key) { return key.command[0] == '\0'; }
 
-// Where the name begins after a leading "set", "seta" or "sets" and its
-// blanks; kNone when the line does not begin so.
-std::size_t NameAfterSetCommand(const std::string& line) {
-    if (!WordAt(line, 0, "set")) return kNone;
-    std::size_t at = 3;
+// Where the name begins after "set", "seta" or "sets" at `start` and its
+// blanks; kNone when the command does not begin so.
+std::size_t NameAfterSetCommand(const std::string& line, std::size_t start) {
+    if (!WordAt(line, start, "set")) return kNone;
+    std::size_t at = start + 3;
     if (at < line.size() && (FoldAscii(line[at]) == 'a' || FoldAscii(line[at]) == 's')) ++at;
     if (at >= line.size() || !IsBlank(line[at])) return kNone;
     return SkipBlanks(line, at);
@@ -85,15 +85,17 @@ bool ValueFollows(const std::string& line, std::size_t at) {
 }  // namespace
 
 RecognisedLine RecogniseLine(const std::string& line) {
-    const std::size_t setName = NameAfterSetCommand(line);
+    const std::size_t start = SkipBlanks(line, 0);
+    const std::size_t setName = NameAfterSetCommand(line, start);
     for (const ConfigKey& key : ConfigKeyTable) {
-        const std::size_t end = std::strlen(key.name);
+        const std::size_t length = std::strlen(key.name);
         if (setName != kNone) {
             if (!IsMapCommand(key) && NameAt(line, setName, key.name)) {
-                return {&key, setName + end};
+                return {&key, setName + length};
             }
-        } else if (NameAt(line, 0, key.name) && (IsMapCommand(key) || ValueFollows(line, end))) {
-            return {&key, end};
+        } else if (NameAt(line, start, key.name) &&
+                   (IsMapCommand(key) || ValueFollows(line, start + length))) {
+            return {&key, start + length};
         }
     }
     return {};

@@ -39,13 +39,16 @@ struct RecognisedLine {
     std::size_t valueColumn = 0;     // where the value begins: right after the name
 };
 
-// Which managed setting a line of server.cfg sets, as the game's console reads
-// it. A variable is set by "set", "seta" or "sets", one or more blanks (space
-// or tab) and its name, or by its bare name followed by a value (a bare name
+// Which managed setting one command of a line of server.cfg sets (a line
+// without a ';' is one command; SplitCommands gives a line's commands), as
+// the game's console reads it. Blanks (spaces or tabs) before the command are
+// passed over. A variable is set by "set", "seta" or "sets", one or more
+// blanks and its name, or by its bare name followed by a value (a bare name
 // alone, or followed only by a comment, just shows the value). The map command
 // has its one form. A name counts only whole: followed by a blank, a double
-// quote or the end of the line. The line must not begin with a blank; ASCII
-// letters are compared without regard to case. A NUL, CR or LF ends the line.
+// quote or the end of the command. ASCII letters are compared without regard
+// to case. A NUL, CR or LF ends the command. The value column counts from the
+// start of `line`.
 RecognisedLine RecogniseLine(const std::string& line);
 
 }  // namespace brennock

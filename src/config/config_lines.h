@@ -1,7 +1,10 @@
 // server.cfg's lines as the game's text files have them: a CR LF pair or a lone
 // LF ends a line, a lone CR is an ordinary character, and a Ctrl-Z byte ends the
 // file. The launcher reads and writes the bytes itself, so these rules are the
-// same on every build; lines come back whole, however long.
+// same on every build; lines come back whole, however long. A UTF-8 byte-order
+// mark that an editor put at the very start is no part of the first line: the
+// game's console skips those bytes as blanks, and the launcher neither reads
+// them into a setting's name nor writes them into the new file.
 #ifndef BRENNOCK_CONFIG_LINES_H
 #define BRENNOCK_CONFIG_LINES_H
 
@@ -25,7 +28,8 @@ struct ConfigLine {
     bool ended = false;  // false for a last line that stops at the end of the file
 };
 
-// The lines of a file's bytes, up to its end or its first Ctrl-Z.
+// The lines of a file's bytes, up to its end or its first Ctrl-Z, after a
+// byte-order mark (EF BB BF) at its start.
 std::vector<ConfigLine> SplitConfigLines(const std::string& bytes);
 
 }  // namespace brennock

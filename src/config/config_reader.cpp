@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_commands.h"
 #include "config/config_defaults.h"
 #include "config/config_keys.h"
 #include "config/config_lines.h"
@@ -24,7 +25,7 @@ void ApplySetting(LauncherForm& form, const RecognisedLine& setting, const std::
     const ConfigKey& key = *setting.key;
     switch (key.kind) {
         case ConfigKeyKind::kText:
-            form.SetText(key.control, ExtractValue(line, setting.valueColumn, kConfigTextCapacity));
+            form.SetText(key.control, ExtractValue(line, setting.valueColumn, kWholeValue));
             break;
         case ConfigKeyKind::kCount:
         case ConfigKeyKind::kChoice:
@@ -38,8 +39,8 @@ void ApplySetting(LauncherForm& form, const RecognisedLine& setting, const std::
             break;
         case ConfigKeyKind::kMapList:
             for (const std::string& entry :
-                 SplitMapList(ExtractValue(line, setting.valueColumn, kMapListCapacity))) {
-                form.RotationAppend(entry, kRotationEntryCapacity);
+                 SplitMapList(ExtractValue(line, setting.valueColumn, kWholeValue))) {
+                form.RotationAppend(entry, kWholeValue);
             }
             break;
     }
@@ -47,13 +48,16 @@ void ApplySetting(LauncherForm& form, const RecognisedLine& setting, const std::
 
 }  // namespace
 
-// Each managed setting's last line: the server runs the script from the top,
-// so a later line overrides an earlier one, the map list included.
+// Each managed setting's last command: the server runs the script from the
+// top, command by command, so a later one overrides an earlier one, the map
+// list included. A value ends where its command ends.
 std::vector<const ConfigKey*> ApplyConfig(LauncherForm& form, const std::string& bytes) {
     std::map<const ConfigKey*, std::pair<RecognisedLine, std::string>> last;
-    for (ConfigLine& line : SplitConfigLines(bytes)) {
-        const RecognisedLine setting = RecogniseLine(line.text);
-        if (setting.key) last[setting.key] = {setting, std::move(line.text)};
+    for (const ConfigLine& line : SplitConfigLines(bytes)) {
+        for (std::string& command : SplitCommands(line.text)) {
+            const RecognisedLine setting = RecogniseLine(command);
+            if (setting.key) last[setting.key] = {setting, std::move(command)};
+        }
     }
     std::vector<const ConfigKey*> set;
     for (const auto& [key, setting] : last) {

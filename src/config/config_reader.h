@@ -19,7 +19,8 @@ struct InstallPaths;
 std::vector<const ConfigKey*> ApplyConfig(LauncherForm& form, const std::string& bytes);
 
 // Puts the value of every managed setting that the Main folder's server.cfg
-// sets into its control; where a setting is set twice, the later line wins.
+// sets into its control, reading each line's commands as the console splits
+// them (config_commands.h); where a setting is set twice, the later one wins.
 // Returns 1 when the file was read. Returns 0 when there is no file or it
 // cannot be read: the form then gets ApplyDefaults, unless part of the file
 // was read before the failure, which is kept instead. `bytesRead`, when given,

@@ -17,7 +17,7 @@ namespace {
 std::string ShownValue(LauncherForm& form, const ConfigKey& key) {
     switch (key.kind) {
         case ConfigKeyKind::kText:
-            return form.GetText(key.control, kConfigTextCapacity);
+            return form.GetText(key.control, kWholeValue);
         case ConfigKeyKind::kCount:
         case ConfigKeyKind::kChoice:
             return std::to_string(form.ListSelected(key.control));
@@ -26,7 +26,7 @@ std::string ShownValue(LauncherForm& form, const ConfigKey& key) {
         case ConfigKeyKind::kMapList: {
             std::string entries;
             for (RotationItem item = form.RotationFirst(); item; item = form.RotationNext(item)) {
-                entries += form.RotationText(item, kRotationEntryCapacity) + '\n';
+                entries += form.RotationText(item, kWholeValue) + '\n';
             }
             return entries;
         }

@@ -8,10 +8,12 @@
 
 namespace brennock {
 
-// Capacities of the values taken from the file, NUL included: longer values are cut.
-constexpr std::size_t kConfigTextCapacity = 80;     // an edit field's value
-constexpr std::size_t kMapListCapacity = 255;       // the whole map list, before it is split
-constexpr std::size_t kRotationEntryCapacity = 80;  // one rotation entry
+// What the writer takes out of the form, NUL included: a text of at most 254
+// characters and a rotation entry of at most 79. The reader takes every value
+// whole, so that a launch can refuse one the writer would cut (writable_values.h)
+// instead of losing its end.
+constexpr std::size_t kConfigTextCapacity = 255;
+constexpr std::size_t kRotationEntryCapacity = 80;
 constexpr std::size_t kWholeValue = std::string::npos;
 
 // The value that begins at `column`, cut to capacity - 1 characters. A NUL, CR

@@ -1,5 +1,8 @@
 #include "config/config_writer.h"
 
+#include <algorithm>
+
+#include "config/config_commands.h"
 #include "config/config_keys.h"
 #include "config/config_lines.h"
 #include "config/config_values.h"
@@ -12,10 +15,6 @@ namespace brennock {
 
 namespace {
 
-// Texts are read out of the form with this capacity (at most 254 characters);
-// rotation entries with kRotationEntryCapacity.
-constexpr std::size_t kFormTextCapacity = 255;
-
 const char kPathsTooLong[] =
     "the MoH:AA installation directory is too long: the paths of its files do not fit.";
 
@@ -26,22 +25,22 @@ std::string InLine(const std::string& value) {
     return value.substr(0, value.find_first_of("\r\n\x1A"));
 }
 
-// The rotation's entries separated by single spaces. An empty default map
-// takes the first entry, so the server starts on a map it plays.
+// An empty default map takes the rotation's first entry, so the server starts
+// on a map it plays.
+void FillDefaultMapFromRotation(LauncherForm& form) {
+    const RotationItem first = form.RotationFirst();
+    if (first && form.GetText(IDC_DEFAULT_MAP, kConfigTextCapacity).empty()) {
+        form.SetText(IDC_DEFAULT_MAP, form.RotationText(first, kRotationEntryCapacity));
+    }
+}
+
+// The rotation's entries separated by single spaces.
 std::string RotationValue(LauncherForm& form) {
     std::string value;
-    bool first = true;
+    const char* separator = "";
     for (RotationItem item = form.RotationFirst(); item; item = form.RotationNext(item)) {
-        const std::string entry = form.RotationText(item, kRotationEntryCapacity);
-        if (first) {
-            first = false;
-            if (form.GetText(IDC_DEFAULT_MAP, kFormTextCapacity).empty()) {
-                form.SetText(IDC_DEFAULT_MAP, entry);
-            }
-        } else {
-            value += ' ';
-        }
-        value += InLine(entry);
+        value += separator + InLine(form.RotationText(item, kRotationEntryCapacity));
+        separator = " ";
     }
     return value;
 }
@@ -49,9 +48,9 @@ std::string RotationValue(LauncherForm& form) {
 std::string FormValue(LauncherForm& form, const ConfigKey& key) {
     switch (key.kind) {
         case ConfigKeyKind::kText:
-            return InLine(form.GetText(key.control, kFormTextCapacity));
+            return InLine(form.GetText(key.control, kConfigTextCapacity));
         case ConfigKeyKind::kCount:  // the number the entry shows; empty with no selection
-            return form.GetText(key.control, kFormTextCapacity);
+            return form.GetText(key.control, kConfigTextCapacity);
         case ConfigKeyKind::kChoice:  // 0 with no selection
             return std::to_string(form.ListSelected(key.control) + 1);
         case ConfigKeyKind::kSwitch:
@@ -62,37 +61,61 @@ std::string FormValue(LauncherForm& form, const ConfigKey& key) {
     return std::string();
 }
 
-// Every managed setting, in the table's order: the map line comes after the
-// map list, whose first entry may have filled the default map.
+// Every managed setting, in the table's order, after the default map has
+// been filled from the rotation.
 std::string ComposeBlock(LauncherForm& form) {
+    FillDefaultMapFromRotation(form);
     std::string block;
     for (const ConfigKey& key : ConfigKeyTable) {
-        const char* quote = key.quoted ? "\"" : "";
-        if (key.command[0] != '\0') block += std::string(key.command) + ' ';
-        block += std::string(key.name) + ' ' + quote + FormValue(form, key) + quote + kLineEnd;
+        block += BlockLine(form, key) + kLineEnd;
         if (key.emptyAfter) block += kLineEnd;
     }
     return block;
 }
 
-// The old file's lines that set nothing the block sets, each as read. Empty
-// lines before the first kept text are left out and every run of empty lines
-// becomes one, so the block's own empty lines do not pile up after it from
-// launch to launch.
+bool OnlyBlanks(const std::string& text) { return std::all_of(text.begin(), text.end(), IsBlank); }
+
+// What stays of an old line: the whole line, byte for byte, when none of its
+// commands sets a managed setting. Otherwise its other commands, each as it
+// stands, in their order, joined by ';' again; nothing when they hold only
+// blanks.
+std::string KeptPartOf(const std::string& line) {
+    std::string kept;
+    bool dropped = false;
+    bool keptCommand = false;
+    const char* separator = "";
+    for (const std::string& command : SplitCommands(line)) {
+        if (RecogniseLine(command).key) {
+            dropped = true;
+            continue;
+        }
+        kept += separator + command;
+        separator = ";";
+        keptCommand = keptCommand || !OnlyBlanks(command);
+    }
+    if (!dropped) return line;
+    return keptCommand ? kept : std::string();
+}
+
+// The old file's lines without the commands the block sets (KeptPartOf).
+// Empty lines before the first kept text are left out and every run of empty
+// lines becomes one, so the block's own empty lines do not pile up after it
+// from launch to launch.
 std::string KeptLines(const std::string& old) {
     std::string kept;
     bool keptText = false;
     bool emptyPending = false;
     for (const ConfigLine& line : SplitConfigLines(old)) {
-        if (RecogniseLine(line.text).key) continue;
         if (line.text.empty()) {
             emptyPending = keptText;
             continue;
         }
+        const std::string text = KeptPartOf(line.text);
+        if (text.empty()) continue;
         if (emptyPending) kept += kLineEnd;
         emptyPending = false;
         keptText = true;
-        kept += line.text;
+        kept += text;
         if (line.ended) kept += kLineEnd;
     }
     if (emptyPending) kept += kLineEnd;
@@ -100,6 +123,13 @@ std::string KeptLines(const std::string& old) {
 }
 
 }  // namespace
+
+std::string BlockLine(LauncherForm& form, const ConfigKey& key) {
+    const char* quote = key.quoted ? "\"" : "";
+    std::string line;
+    if (key.command[0] != '\0') line += std::string(key.command) + ' ';
+    return line + key.name + ' ' + quote + FormValue(form, key) + quote;
+}
 
 int WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
                    ConfigWriteFailure* failure) {

@@ -5,6 +5,7 @@
 
 #include "config/config_reference.h"
 #include "config/config_writer.h"
+#include "config/writable_values.h"
 #include "form/launcher_form.h"
 #include "form/setting_labels.h"
 #include "install/game_files.h"
@@ -97,6 +98,11 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
     const std::vector<std::string> unchosen = UnchosenLists(form);
     if (!unchosen.empty()) {
         platform.ShowMessage(UnchosenMessage(unchosen));
+        return;
+    }
+    const std::vector<std::string> unwritable = UnwritableValues(form);
+    if (!unwritable.empty()) {
+        platform.ShowMessage(UnwritableValuesMessage(unwritable));
         return;
     }
     const std::string executable = ChosenExecutable(form, paths);

@@ -12,7 +12,8 @@ struct ConfigReference;
 struct InstallPaths;
 
 // The whole launch. Refused before anything changes when the client count or
-// the game type has no value, when a path would not fit Windows' limit, when
+// the game type has no value, when a value cannot be written whole
+// (writable_values.h), when a path would not fit Windows' limit, when
 // OpenMoHAA's server is chosen and would run the server.cfg of its home folder
 // instead, when a server started from this installation still runs, when the
 // directory has no Main folder, when server.cfg was changed on disk (or

@@ -22,6 +22,7 @@ TEXT_CAPACITY = 255      # texts read out of the form: at most 254 characters
 ROTATION_CAPACITY = 80   # rotation entries and the command line's map: at most 79
 CTRL_Z = b"\x1a"
 CRLF = b"\r\n"
+BYTE_ORDER_MARK = b"\xef\xbb\xbf"  # an editor's UTF-8 mark: the console skips it as blanks
 
 
 def _line_ends(line, at):
@@ -35,26 +36,104 @@ def _name_at(line, at, name):
             and (_line_ends(line, end) or line[end:end + 1] in (b" ", b"\t", b'"')))
 
 
-def is_managed(line):
-    """The line sets a managed setting: "set", "seta" or "sets", blanks and a
-    variable's whole name; a variable's bare name followed by a value (not
-    only a comment); or the map command. No leading blank; ASCII letters folded."""
-    command = SET_COMMAND.match(line)
-    if command:
-        return any(_name_at(line, command.end(), name) for name in VARIABLES)
+def commands_of(line):
+    """A line's commands as the game's console splits them: at each ';' that
+    stands outside double quotes (counted from the line's start, so an open
+    quote runs to the end), until a "//" outside quotes, after which nothing
+    splits. A CR or NUL ends the line for the game: what follows it stays with
+    the last command. Joined by ';' the commands are the line again."""
+    commands, current = [], b""
+    quoted = comment = ended = False
+    for at in range(len(line)):
+        byte = line[at:at + 1]
+        ended = ended or byte in (b"\r", b"\0")
+        if not (ended or comment):
+            if byte == b'"':
+                quoted = not quoted
+            elif not quoted and line[at:at + 2] == b"//":
+                comment = True
+            elif not quoted and byte == b";":
+                commands.append(current)
+                current = b""
+                continue
+        current += byte
+    return commands + [current]
+
+
+def _managed_name(command):
+    """The managed setting a command sets (its lower-case name, b"map" for the
+    map command) and where its value begins; (None, 0) when it sets none.
+    Blanks before the command are skipped; "set", "seta" or "sets", blanks and a
+    variable's whole name; a variable's bare name followed by a value (not only
+    a comment); or the map command. ASCII letters folded."""
+    start = len(command) - len(command.lstrip(b" \t"))
+    set_command = SET_COMMAND.match(command, start)
+    if set_command:
+        for name in VARIABLES:
+            if _name_at(command, set_command.end(), name):
+                return name, set_command.end() + len(name)
+        return None, 0
     for name in VARIABLES:
-        if _name_at(line, 0, name):
-            at = len(name)
-            while line[at:at + 1] in (b" ", b"\t"):
+        if _name_at(command, start, name):
+            at = start + len(name)
+            while command[at:at + 1] in (b" ", b"\t"):
                 at += 1
-            return not _line_ends(line, at) and line[at:at + 2] != b"//"
-    return _name_at(line, 0, b"map")
+            if _line_ends(command, at) or command[at:at + 2] == b"//":
+                return None, 0
+            return name, start + len(name)
+    if _name_at(command, start, b"map"):
+        return b"map", start + 3
+    return None, 0
+
+
+def is_managed(command):
+    return _managed_name(command)[0] is not None
+
+
+def _value(command, at):
+    """The value from column `at`: after a double quote up to the next one (or
+    the end); else the rest without its blanks, cut before a "//" that begins a
+    word. A CR or NUL ends the command."""
+    for end in (b"\r", b"\0"):
+        command = command.split(end, 1)[0]
+    rest = command[at:]
+    if b'"' in rest:
+        return rest.split(b'"', 2)[1]
+    rest = rest.strip(b" \t")
+    comment = re.search(rb"(^|[ \t])//", rest)
+    return rest[:comment.start()].rstrip(b" \t") if comment else rest
+
+
+def server_runs_with(data):
+    """Every managed setting's value after the server ran the script: the last
+    command that sets it wins. Keys as in VARIABLES, and b"map"."""
+    values = {}
+    for content, _ in lines_of(data):
+        for command in commands_of(content):
+            name, at = _managed_name(command)
+            if name is not None:
+                values[name] = _value(command, at)
+    return values
+
+
+def kept_part(line):
+    """What the writer keeps of an old line: the line itself when none of its
+    commands is managed; else its other commands joined by ';' again, or
+    nothing (None) when those hold only blanks."""
+    commands = commands_of(line)
+    own = [c for c in commands if not is_managed(c)]
+    if len(own) == len(commands):
+        return line
+    return b";".join(own) if any(c.strip(b" \t") for c in own) else None
 
 
 def lines_of(data):
     """(content, ended) per line: a CR LF pair or a lone LF ends a line, a lone
-    CR is an ordinary character, Ctrl-Z ends the file."""
+    CR is an ordinary character, Ctrl-Z ends the file; a byte-order mark at the
+    start belongs to no line."""
     data = data.split(CTRL_Z, 1)[0]
+    if data.startswith(BYTE_ORDER_MARK):
+        data = data[len(BYTE_ORDER_MARK):]
     lines, at = [], 0
     while at < len(data):
         newline = data.find(b"\n", at)
@@ -70,15 +149,16 @@ def lines_of(data):
 
 
 def kept_lines(old):
-    """The old file's unmanaged lines, each with a CR LF if it had a line end;
-    empty lines before the first kept text are left out and every run of empty
-    lines among the kept ones becomes one."""
+    """What the writer keeps of the old file's lines (kept_part), each with a
+    CR LF if it had a line end; empty lines before the first kept text are left
+    out and every run of empty lines among the kept ones becomes one."""
     out, seen_text, blank_pending = [], False, False
     for content, ended in lines_of(old):
-        if is_managed(content):
-            continue
         if not content:
             blank_pending = seen_text
+            continue
+        content = kept_part(content)
+        if content is None:
             continue
         if blank_pending:
             out.append(CRLF)

@@ -65,7 +65,8 @@ EVERY_KEY = (
     b'seta sv_fps "20"\r\n'
 )
 
-# Line-format quirks, with LF line ends, a lone CR and a Ctrl-Z end of file.
+# Line-format quirks, with LF line ends, indented lines, a lone CR and a Ctrl-Z
+# end of file.
 QUIRKS = (
     b'SETA SV_HOSTNAME "Upper Case Key"\n'
     b'sets Admin Chief\n'
@@ -113,9 +114,9 @@ OTHER_SPELLINGS = (
     b'sv_maxclients 3 // the later line wins\r\n'
 )
 
-# Lines are read whole: a key that stands at character 255 of a long line is
-# not a line of its own, a long value is cut to its field, a long map list to
-# 254 characters before it is split.
+# Lines and values are read whole: a key that stands at character 255 of a long
+# line is not a line of its own, a long value fills its field whole (a launch
+# refuses what the game could not take), a long map list gives every entry.
 LONG_MAP_LIST = " ".join(f"dm/custom_map_{n:02d}" for n in range(30))
 LONG_LINES = (
     b'// ' + b'x' * 251 + b'seta g_motd "tail of a long line"\r\n'
@@ -156,14 +157,14 @@ CASES = [
         host_name="Upper Case Key", admin_name="Chief", max_clients=-1, game_type=3,
         MOTD="a ", RCON_password="secret", team_damage=1, GameSpy=0, allow_download=1,
         connection="Cable", default_map="dm/mohdm3", rotation=["obj/obj_team4"],
-        inactive_kick="300", URL="", frag_limit="15")),
+        min_ping="99", max_ping="98", inactive_kick="300", URL="", frag_limit="15")),
     ("other spellings", OTHER_SPELLINGS, opened_file(
         max_clients=2, game_type=2, host_name="Bare Name", RCON_password="secret",
         admin_name="Chief", URL="http://example.com/", inactive_kick="0", team_damage=1,
         GameSpy=1, time_limit="25", default_map="obj/obj_team2",
         rotation=["obj/obj_team1", "obj/obj_team2"])),
     ("long lines", LONG_LINES, opened_file(
-        host_name="H" * 79, rotation=[e[:79] for e in split_map_list(LONG_MAP_LIST[:254])])),
+        host_name="H" * 300, rotation=split_map_list(LONG_MAP_LIST))),
 ]
 
 RANDOM_PASSWORD = re.compile(r"^[A-Za-z]{12}$")

@@ -4,7 +4,9 @@
 // nothing piles up or changes from one launch to the next. And the new file,
 // read again, must give the form that wrote it: the block is the only place
 // that sets a managed setting, and it sets each to the form's value; so the
-// settings a launch keeps as those it wrote are those the file sets.
+// settings a launch keeps as those it wrote are those the file sets. This
+// holds for every form a launch accepts, long texts and rotations up to the
+// writer's limits included; a form it refuses is only written once.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "config/config_reference.h"
 #include "config/config_values.h"
 #include "config/config_writer.h"
+#include "config/writable_values.h"
 #include "form/choice_lists.h"
 #include "form/memory_form.h"
 #include "install/install_paths.h"
@@ -56,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FillGameTypes(form);
 
     if (LoadServerConfig(form, platform, paths) != 1) Stop("server.cfg was not read", "", "");
+    const bool launchable = UnwritableValues(form).empty();
     if (WriteNewConfig(form, platform, paths) != 1) Stop("first write failed", "", "");
+    if (!launchable) return 0;
     const std::string first = scratch.ReadFile("Main/temp.cfg");
     // The launch's reference: the next launch must find the file it wrote unchanged.
     if (!(WrittenConfigReference(form, paths).settings == SettingsSetBy(first)))
@@ -78,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected.rotation.empty()) expected.rotation = {""};  // the empty map list reads so
     // The map line is written unquoted, so its value reads back as an unquoted one.
     std::string& map = expected.fields[IDC_DEFAULT_MAP];
-    map = ExtractValue("map " + map, 3, kConfigTextCapacity);
+    map = ExtractValue("map " + map, 3, kWholeValue);
     if (!(test::StateOf(reread) == expected))
         Stop("the new file does not set the form's values", first, "");
     return 0;

@@ -74,9 +74,12 @@ TEST(RecogniseLine, EverySpellingTheConsoleAcceptsAndOnlyWholeNames) {
         {"setasv_hostname x", nullptr, 0},
         {"seta", nullptr, 0},
         {"set  ", nullptr, 0},
-        // Lines that do not begin with the command or the name.
-        {" seta sv_hostname \"x\"", nullptr, 0},
-        {"\tmap dm/x", nullptr, 0},
+        // Blanks before the command are passed over, as the console skips them.
+        {" seta sv_hostname \"x\"", "sv_hostname", 17},
+        {"\tmap dm/x", "map", 4},
+        {" \t sv_maxclients 4", "sv_maxclients", 16},
+        {"  sv_hostname", nullptr, 0},
+        // Commands that do not begin with the set command or the name.
         {"//seta sv_hostname \"x\"", nullptr, 0},
         {"echo seta sv_hostname x", nullptr, 0},
         {"seta g_gravity 800", nullptr, 0},
@@ -303,10 +306,6 @@ TEST(LoadServerConfig, TakesEachManagedSettingIntoItsControl) {
         {"mapname and maprotationtime set nothing", "mapname foo\r\nmaprotationtime 0\r\n", start},
         {"longer names set nothing",
          "seta sv_hostnamex \"x\"\r\nseta sv_maplist2 \"obj/obj_team1\"\r\nURLs x\r\n", start},
-        {"over-long text cut to 79", "seta sv_hostname \"" + std::string(120, 'n') + "\"\r\n",
-         With(start, {{IDC_HOST_NAME, std::string(79, 'n')}})},
-        {"over-long unquoted text cut to 79", "sets Admin " + std::string(120, 'a') + "\r\n",
-         With(start, {{IDC_ADMIN_NAME, std::string(79, 'a')}})},
         {"a set command without a value empties the field", "sets URL \"x\"\r\nsets URL\r\n",
          start},
         {"last line without a line end", "sets URL \"x\"\r\nsets URL", start},
@@ -325,9 +324,12 @@ TEST(LoadServerConfig, TakesEachManagedSettingIntoItsControl) {
         {"an out-of-range later line clears the selection",
          "seta sv_maxclients 16\r\nsv_maxclients 40\r\n", With(start, {{IDC_MAX_CLIENTS, ""}})},
 
+        // Indented lines count, as the console skips the blanks.
+        {"indented by a blank", " seta sv_hostname \"x\"\r\n", With(start, {{IDC_HOST_NAME, "x"}})},
+        {"indented by a tab", "\tseta sv_maxclients 8\r\n\tmap dm/x\r\n",
+         With(start, {{IDC_MAX_CLIENTS, "8"}, {IDC_DEFAULT_MAP, "dm/x"}})},
+
         // Lines that set nothing.
-        {"indented by a blank", " seta sv_hostname \"x\"\r\n", start},
-        {"indented by a tab", "\tseta sv_maxclients 8\r\n\tmap dm/x\r\n", start},
         {"commented out", "//seta sv_hostname \"x\"\r\n", start},
         {"NUL inside the name", std::string("seta sv_host\0name \"x\"\r\n", 23), start},
 
@@ -346,17 +348,9 @@ TEST(LoadServerConfig, TakesEachManagedSettingIntoItsControl) {
          "seta sv_maplist \"a b\"\r\nset sv_maplist \"c\"\r\n", With(start, {}, {"c"})},
         {"sv_maplist2 is another setting", "seta sv_maplist \"a\"\r\nseta sv_maplist2 \"b\"\r\n",
          With(start, {}, {"a"})},
-        {"entry cut to 79", "seta sv_maplist \"" + std::string(100, 'e') + " x\"\r\n",
-         With(start, {}, {std::string(79, 'e'), "x"})},
-        {"list value cut to 254, then split",
-         "seta sv_maplist \"" + std::string(79, 'a') + " " + std::string(79, 'b') + " " +
-             std::string(79, 'c') + " " + std::string(79, 'd') + "\"\r\n",
-         With(start, {},
-              {std::string(79, 'a'), std::string(79, 'b'), std::string(79, 'c'),
-               std::string(14, 'd')})},
         {"a long list line is one line, no stray tail",
          "seta sv_maplist \"" + std::string(300, 'm') + "\"\r\nseta sv_hostname \"after\"\r\n",
-         With(start, {{IDC_HOST_NAME, "after"}}, {std::string(79, 'm')})},
+         With(start, {{IDC_HOST_NAME, "after"}}, {std::string(300, 'm')})},
 
         // Line ends and special bytes.
         {"lone LF ends a line", "seta sv_hostname \"x\"\nsets Admin \"y\"\n",
@@ -379,6 +373,69 @@ TEST(LoadServerConfig, TakesEachManagedSettingIntoItsControl) {
          "echo " + std::string(260, 'x') + "map dm/x\r\n", start},
     };
     for (const auto& c : cases) ExpectLoads(c);
+}
+
+// Map names "dm/map_000", "dm/map_001", ... whose list, joined by spaces, is
+// `length` characters long; the last name takes up what is left.
+std::vector<std::string> MapsJoinedTo(std::size_t length) {
+    const std::size_t count = (length + 1) / 11;  // ten characters and a space each
+    std::vector<std::string> maps;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string number = std::to_string(1000 + i).substr(1);
+        maps.push_back("dm/map_" + number);
+    }
+    maps.back() += std::string(length - (11 * count - 1), 'x');
+    return maps;
+}
+
+std::string Joined(const std::vector<std::string>& maps) {
+    std::string list;
+    for (const std::string& map : maps) list += (list.empty() ? "" : " ") + map;
+    return list;
+}
+
+TEST(LoadServerConfig, ReadsLongValuesWhole) {
+    const ConfigFormState start = StartUpState();
+    std::vector<LoadCase> cases;
+    // Texts as long as the writer writes them, and longer: a launch refuses
+    // those rather than cutting them, so the reader must not cut them either.
+    for (std::size_t length : {79, 80, 254, 255, 1000}) {
+        const std::string text(length, 't');
+        cases.push_back({"quoted text", "seta sv_hostname \"" + text + "\"\r\n",
+                         With(start, {{IDC_HOST_NAME, text}})});
+        cases.push_back({"unquoted text", "sets Admin " + text + "\r\n",
+                         With(start, {{IDC_ADMIN_NAME, text}})});
+    }
+    for (std::size_t length : {254, 255, 1000}) {
+        const std::vector<std::string> maps = MapsJoinedTo(length);
+        ASSERT_EQ(Joined(maps).size(), length);
+        cases.push_back(
+            {"map list", "seta sv_maplist \"" + Joined(maps) + "\"\r\n", With(start, {}, maps)});
+    }
+    cases.push_back({"an entry longer than 79",
+                     "seta sv_maplist \"" + std::string(100, 'e') + " x\"\r\n",
+                     With(start, {}, {std::string(100, 'e'), "x"})});
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.file.size());
+        ExpectLoads(c);
+    }
+}
+
+TEST(LoadServerConfig, PassesOverAByteOrderMarkAtTheStart) {
+    const ConfigFormState start = StartUpState();
+    const std::string mark = "\xEF\xBB\xBF";
+    const LoadCase cases[] = {
+        {"a managed first line", mark + "seta sv_hostname \"Marked\"\r\nsets Admin Chief\r\n",
+         With(start, {{IDC_HOST_NAME, "Marked"}, {IDC_ADMIN_NAME, "Chief"}})},
+        {"an unmanaged first line", mark + "seta g_gravity 800\r\nsets Admin Chief\r\n",
+         With(start, {{IDC_ADMIN_NAME, "Chief"}})},
+        {"the mark alone", mark, start},
+        {"the mark on a later line is part of that line",
+         "sets Admin Chief\r\n" + mark + "seta sv_hostname \"Marked\"\r\n",
+         With(start, {{IDC_ADMIN_NAME, "Chief"}})},
+        {"two bytes of a mark are not one", "\xEF\xBBseta sv_hostname \"x\"\r\n", start},
+    };
+    for (const LoadCase& c : cases) ExpectLoads(c);
 }
 
 ConfigFormState DefaultsState(const std::string& password) {

@@ -224,8 +224,8 @@ TEST(WriteNewConfig, KeepsTheOldFilesUnmanagedLinesAfterTheBlock) {
          "map_restart\r\nset map dm/x\r\nsv_hostname\r\nsv_maxclients // shows the value\r\n",
          "maprotationtime 0\r\nseta sv_maplist2 \"obj/obj_team1\"\r\nseta sv_hostnamex \"x\"\r\n"
          "map_restart\r\nset map dm/x\r\nsv_hostname\r\nsv_maxclients // shows the value\r\n"},
-        {"indented key lines are not managed", " seta sv_hostname \"x\"\r\n\tmap dm/x\r\n",
-         " seta sv_hostname \"x\"\r\n\tmap dm/x\r\n"},
+        {"indented key lines are managed too", " seta sv_hostname \"x\"\r\n\tmap dm/x\r\nk\r\n",
+         "k\r\n"},
         {"empty lines before the first kept text are left out", "\r\n\r\n\nmap x\r\n\r\nfoo\r\n",
          "foo\r\n"},
         {"runs of empty lines become one, also where managed lines were",
@@ -259,6 +259,12 @@ TEST(WriteNewConfig, KeepsTheOldFilesUnmanagedLinesAfterTheBlock) {
          "//" + std::string(252, 'c') + "seta sv_hostname \"x\"\r\n"},
         {"a long managed line is dropped whole",
          "seta sv_maplist \"" + std::string(600, 'm') + "\"\r\nkeep\r\n", "keep\r\n"},
+        // An editor's UTF-8 byte-order mark: the block comes first, so it is not
+        // written at all.
+        {"a byte-order mark before a kept first line", "\xEF\xBB\xBFseta g_gravity 800\r\nkeep\r\n",
+         "seta g_gravity 800\r\nkeep\r\n"},
+        {"a byte-order mark before a managed first line",
+         "\xEF\xBB\xBFseta sv_hostname \"x\"\r\nkeep\r\n", "keep\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,6 +303,16 @@ const char kTypicalServerCfg[] =
     "   // indented remark\r\n"
     "seta g_allowjointime 30\r\n";
 
+// `count` add-on map names of 16 characters, "dm/custom_map_01" and on, separated by spaces.
+std::string LongRotation(int count) {
+    std::string list;
+    for (int i = 1; i <= count; ++i) {
+        list += (i > 1 ? " " : "") + std::string("dm/custom_map_") + (i < 10 ? "0" : "") +
+                std::to_string(i);
+    }
+    return list;
+}
+
 TEST(WriteNewConfig, WritingTwiceGivesTheSameBytesAndReadsBackTheSameForm) {
     const struct {
         const char* what;
@@ -310,8 +326,10 @@ TEST(WriteNewConfig, WritingTwiceGivesTheSameBytesAndReadsBackTheSameForm) {
         {"lone CRs and no final line end", true, "a\r\r\nb\rc\r\nseta g_motd x\r\r\nlast\r"},
         {"Ctrl-Z and NUL", true, std::string("k\0v\r\nseta sv_hostname \"n\0m\"\r\nz\x1Atail", 34)},
         {"long lines", true,
-         "seta sv_maplist \"" + std::string(400, 'm') + "\"\r\n//" + std::string(700, 'c') +
-             "\r\n\r\n"},
+         "//" + std::string(700, 'c') + "\r\nseta g_motd \"" + std::string(254, 'w') + "\"\r\n"},
+        // 55 names of 16 characters: a line of 952 characters.
+        {"a long rotation", true, "seta sv_maplist \"" + LongRotation(55) + "\"\r\n"},
+        {"a byte-order mark", true, "\xEF\xBB\xBFseta sv_hostname \"x\"\r\nkeep\r\n"},
         {"quirky values", true,
          "seta sv_maxclients \"100\"\r\nset g_gametype 9\r\nmapname foo\r\n"
          "seta sv_maplist \"  a \"\r\nsets AdminX y\r\n"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/config_reference.h"
+#include "config/config_values.h"
 #include "form/choice_lists.h"
 #include "install/install_paths.h"
 #include "launch/launch_server.h"
@@ -584,6 +585,93 @@ TEST(LaunchServer, AnEarlierRunOnRecordComesFirst) {
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), c.playerConfig);
         EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), c.playerBackup);
         EXPECT_EQ(game.Contents(kRunRecordName), c.recordLeft);
+    }
+}
+
+TEST(LaunchServer, RefusesAValueTheGameWouldNotReadAsTheDialogShowsIt) {
+    const std::string refused =
+        "message The server was not launched: these settings cannot be written into server.cfg "
+        "so that the game reads them as the dialog shows them.\n\n";
+    const std::string forty(40, 'e');
+    const struct {
+        const char* what;
+        std::function<void(test::LoggingForm&)> arrange;
+        std::string problems;  // a line each
+    } cases[] = {
+        {"a text longer than the writer's 254 characters",
+         [](test::LoggingForm& form) { form.SetText(IDC_HOST_NAME, std::string(255, 'h')); },
+         "\"Host name\" is longer than the 254 characters Brennock writes into server.cfg: "
+         "shorten it."},
+        {"a double quote in a text",
+         [](test::LoggingForm& form) { form.SetText(IDC_MOTD, "Joe's \"Best\" Server"); },
+         "\"MOTD\" holds a double quote, which the game cannot read inside a value: remove it."},
+        {"a rotation entry longer than 79 characters",
+         [&](test::LoggingForm& form) { form.RotationAppend(forty + forty, kWholeValue); },
+         "The rotation entry \"" + forty +
+             "...\" is longer than the 79 characters Brennock writes for a map: remove it from "
+             "the rotation."},
+        {"a blank inside a rotation entry",
+         [](test::LoggingForm& form) { form.RotationAppend("dm/my map", kWholeValue); },
+         "The rotation entry \"dm/my map\" holds a blank, which the game takes for the end of "
+         "the map's name: remove it from the rotation."},
+        {"a semicolon in a rotation entry",
+         [](test::LoggingForm& form) { form.RotationAppend("dm/a;quit", kWholeValue); },
+         "The rotation entry \"dm/a;quit\" holds a semicolon, which ends a command for the game: "
+         "remove it from the rotation."},
+        {"a double quote in a rotation entry",
+         [](test::LoggingForm& form) { form.RotationAppend("dm/\"x\"", kWholeValue); },
+         "The rotation entry \"dm/\"x\"\" holds a double quote, which the game cannot read in a "
+         "map's name: remove it from the rotation."},
+        {"a blank inside the default map",
+         [](test::LoggingForm& form) { form.SetText(IDC_DEFAULT_MAP, "my map"); },
+         "\"Default map\" (my map) holds a blank, which the game takes for the end of the map's "
+         "name: make another map of the rotation the default map."},
+        {"a semicolon in the default map",
+         [](test::LoggingForm& form) { form.SetText(IDC_DEFAULT_MAP, "dm/x;quit"); },
+         "\"Default map\" (dm/x;quit) holds a semicolon, which ends a command for the game: make "
+         "another map of the rotation the default map."},
+        {"a default map longer than 79 characters",
+         [&](test::LoggingForm& form) { form.SetText(IDC_DEFAULT_MAP, forty + forty); },
+         "\"Default map\" (" + forty +
+             "...) is longer than the 79 characters Brennock writes for a map: make another map "
+             "of the rotation the default map."},
+        // The block's line "seta sv_maplist \"obj/obj_team2 DM/mohdm1\"" has 41
+        // characters; each map of 10 characters adds 11, "dm" adds 3.
+        {"a map list line of 1,023 characters",
+         [](test::LoggingForm& form) {
+             for (int i = 0; i < 89; ++i) form.RotationAppend("dm/mohdm10", kWholeValue);
+             form.RotationAppend("dm", kWholeValue);
+         },
+         "The map rotation (Map selection) has too many maps for the game: its line in "
+         "server.cfg would be 1,023 characters long, and the game reads at most 1,022 characters "
+         "of a line. Remove maps from the rotation."},
+        {"every problem is listed",
+         [](test::LoggingForm& form) {
+             form.SetText(IDC_ADMIN_NAME, "\"Sarge\"");
+             form.SetText(IDC_RCON_PASSWORD, std::string(300, 'p'));
+             form.RotationAppend("dm/a b", kWholeValue);
+         },
+         "\"Admin name\" holds a double quote, which the game cannot read inside a value: remove "
+         "it.\n\n\"RCON password\" is longer than the 254 characters Brennock writes into "
+         "server.cfg: shorten it.\n\nThe rotation entry \"dm/a b\" holds a blank, which the game "
+         "takes for the end of the map's name: remove it from the rotation."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Installation game;
+        c.arrange(game.form);
+        const std::string defaultMap = game.form.GetText(IDC_DEFAULT_MAP, 1024);
+        LaunchServer(game.form, game.platform, game.paths, game.reference);
+        // Refused before anything changes: no backup, no temp.cfg, nothing started,
+        // and the default map not filled from the rotation.
+        EXPECT_EQ(game.Steps(), std::vector<std::string>{refused + c.problems});
+        EXPECT_EQ(game.form.GetText(IDC_DEFAULT_MAP, 1024), defaultMap);
+        EXPECT_TRUE(game.form.IsVisible());
+        EXPECT_FALSE(game.seen.ran);
+        EXPECT_EQ(game.Contents("server.cfg"), kOldServerConfig);
+        EXPECT_EQ(game.Contents("temp.cfg"), kAbsent);
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.bak"), kAbsent);
+        EXPECT_EQ(game.Contents("configs\\unnamedsoldier.cfg"), kPlayerConfig);
     }
 }
 

@@ -57,7 +57,7 @@ std::string Lower(std::string text) {
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
-// One line as the console splits it: the first word, the name after a set
+// One command as the console reads it: the first word, the name after a set
 // command, and what follows the name.
 struct Command {
     std::string name;  // lower case; empty when the line sets nothing we manage
@@ -83,8 +83,8 @@ bool OnlyComment(const std::string& rest) {
 
 Command Parse(std::string line) {
     line = line.substr(0, line.find_first_of(std::string("\r\0", 2)));
-    if (line.empty() || Blank(line[0])) return {};
     std::size_t at = 0;
+    while (at < line.size() && Blank(line[at])) ++at;
     std::string name = Lower(Word(line, at));
     const bool setCommand = name == "set" || name == "seta" || name == "sets";
     if (setCommand) {
@@ -117,9 +117,36 @@ std::string ValueOf(const std::string& rest) {
     return value;
 }
 
+// A line's commands: split at each ';' outside double quotes, until a "//"
+// outside quotes, after which nothing splits; what follows a CR or NUL (the
+// end of the line for the game) stays with the last command.
+std::vector<std::string> Commands(const std::string& line) {
+    std::vector<std::string> commands(1);
+    bool quoted = false;
+    bool comment = false;
+    bool ended = false;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        ended = ended || c == '\r' || c == '\0';
+        if (!ended && !comment) {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (!quoted && line.compare(at, 2, "//") == 0) {
+                comment = true;
+            } else if (!quoted && c == ';') {
+                commands.emplace_back();
+                continue;
+            }
+        }
+        commands.back() += c;
+    }
+    return commands;
+}
+
 std::vector<std::string> Lines(const std::string& bytes) {
     std::vector<std::string> lines;
-    const std::string text = bytes.substr(0, bytes.find('\x1A'));
+    std::string text = bytes.substr(0, bytes.find('\x1A'));
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // an editor's byte-order mark
     std::size_t begin = 0;
     for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
         std::string line = text.substr(begin, end - begin);
@@ -136,24 +163,42 @@ std::vector<std::string> Lines(const std::string& bytes) {
 std::map<std::string, std::string> ServerRunsWith(const std::string& script) {
     std::map<std::string, std::string> values;
     for (const std::string& line : Lines(script)) {
-        const Command command = Parse(line);
-        if (command.name.empty()) continue;
-        std::string value = ValueOf(command.rest);
-        if (kManaged.at(command.name) == Taken::kNumber) {
-            value = std::to_string(std::atoll(value.c_str()));
-        } else if (kManaged.at(command.name) == Taken::kSwitch) {
-            value = std::atoll(value.c_str()) != 0 ? "on" : "off";
+        for (const std::string& text : Commands(line)) {
+            const Command command = Parse(text);
+            if (command.name.empty()) continue;
+            std::string value = ValueOf(command.rest);
+            if (kManaged.at(command.name) == Taken::kNumber) {
+                value = std::to_string(std::atoll(value.c_str()));
+            } else if (kManaged.at(command.name) == Taken::kSwitch) {
+                value = std::atoll(value.c_str()) != 0 ? "on" : "off";
+            }
+            values[command.name] = value;
         }
-        values[command.name] = value;
     }
     return values;
 }
 
-// The script's lines that set nothing managed, empty lines left out.
+// The script's own commands, line by line: a line that sets nothing managed
+// whole, otherwise its other commands joined by ';' when any of them holds
+// more than blanks. Empty lines left out.
 std::vector<std::string> OwnLines(const std::string& script) {
     std::vector<std::string> own;
     for (const std::string& line : Lines(script)) {
-        if (!line.empty() && Parse(line).name.empty()) own.push_back(line);
+        if (line.empty()) continue;
+        const std::vector<std::string> commands = Commands(line);
+        std::string joined;
+        bool text = false;
+        std::size_t kept = 0;
+        for (const std::string& command : commands) {
+            if (!Parse(command).name.empty()) continue;
+            joined += (kept++ > 0 ? ";" : "") + command;
+            text = text || !TrimBlanks(command).empty();
+        }
+        if (kept == commands.size()) {
+            own.push_back(line);
+        } else if (text) {
+            own.push_back(joined);
+        }
     }
     return own;
 }
