@@ -287,6 +287,15 @@ class Installation:
         signal_file.write_bytes(b"")
         wait_until(lambda: not signal_file.exists(), limit, "stand-in server released")
 
+    def finish_run(self, launcher, limit=STEP_LIMIT):
+        """Lets a waiting stand-in server end and waits for the launch to finish:
+        the dialog back and the run's record gone, which the launcher removes
+        only after it has put the player configuration back."""
+        self.release(limit)
+        launcher.wait("visible")
+        wait_until(lambda: not (self.main / "brennock.run").exists(), limit,
+                   "the launch finished (its run record removed)")
+
     def server_running(self, record):
         """Whether the stand-in server of launch record `record` still runs."""
         return self.session.ui.call("running", int(record["pid"]))["running"]
@@ -824,8 +833,7 @@ def run_demo(win32_dir, out_dir, launch=True):
         launcher.keys("Return")
         record = install.wait_launches(1)[-1]
         report["command line"] = record["cmdline"].decode("cp1252")
-        install.release()
-        launcher.wait("visible")
+        install.finish_run(launcher)
         report["screenshot after the launch"] = str(launcher.screenshot("demo-after-launch"))
         report["server.cfg"] = install.server_cfg.read_bytes().decode("cp1252")
     launcher.keys("Escape")

@@ -104,8 +104,7 @@ class ConsoleLinesTest(e2e.E2ETestCase):
         runs_with = config_model.server_runs_with(written)
         self.assertEqual(runs_with[b"sv_hostname"], b"Dialog Host")
         self.assertEqual(runs_with[b"rconpassword"], b"hidden")
-        install.release()
-        launcher.wait("visible")
+        install.finish_run(launcher)
 
         # Opened again, the new file shows the same.
         launcher.end()

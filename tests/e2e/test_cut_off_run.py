@@ -213,8 +213,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         self.assertFalse(launcher.visible())
         self.assertTrue(launcher.running())
 
-        install.release()
-        launcher.wait("visible")
+        install.finish_run(launcher)
         launcher.wait_for(lambda: install.player_cfg.read_bytes() == original,
                           "player configuration restored")
         # Nothing posted during the run is left to launch again now.

@@ -62,10 +62,6 @@ class HandEditTest(e2e.E2ETestCase):
             e2e.Window(self.session, f"#{popup['window']['hwnd']}").screenshot(screenshot)
         return popup, message_text(popup)
 
-    def finish_run(self, launcher, install):
-        install.release()
-        launcher.wait("visible")
-
     def test_a_hand_edit_is_asked_about_no_shows_it_yes_launches_the_dialog(self):
         for yes in (False, True):
             with self.subTest("Yes" if yes else "No"):
@@ -99,7 +95,7 @@ class HandEditTest(e2e.E2ETestCase):
                 self.assertEqual(written, config_model.server_cfg(form, AFTER_EDIT))
                 self.assertIn(b'seta sv_hostname "Before edit"\r\n', written)
                 self.assertIn(b'seta g_allowjointime "30"\r\n', written)
-                self.finish_run(launcher, install)
+                install.finish_run(launcher)
 
     def test_no_change_and_an_unmanaged_change_ask_nothing(self):
         cases = [
@@ -119,7 +115,7 @@ class HandEditTest(e2e.E2ETestCase):
                 self.assertEqual(record["cmdline"], config_model.command_line(form, install.win))
                 self.assertEqual(install.server_cfg.read_bytes(),
                                  config_model.server_cfg(form, saved))
-                self.finish_run(launcher, install)
+                install.finish_run(launcher)
 
     def test_an_unregistered_installation_typed_in_is_asked_about_then_launched(self):
         install = self.make_install(server_cfg=THEIRS)
@@ -158,7 +154,7 @@ class HandEditTest(e2e.E2ETestCase):
         written = install.server_cfg.read_bytes()
         self.assertEqual(written, config_model.server_cfg(form, THEIRS))
         self.assertIn(b'seta rconpassword "their-secret"\r\n', written)
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
 
     def test_a_folder_without_main_is_refused(self):
         install = self.make_install(main=False)

@@ -62,10 +62,6 @@ class LaunchTest(e2e.E2ETestCase):
         launcher.keys("Return")
         return install.wait_launches(count)[count - 1]
 
-    def finish_run(self, launcher, install):
-        install.release()
-        launcher.wait("visible")
-
     def test_enter_launches_hides_the_dialog_and_restores_the_player_config(self):
         install = self.make_install(server_cfg=HOST_CFG)
         player_cfg = install.player_cfg.read_bytes()
@@ -88,7 +84,7 @@ class LaunchTest(e2e.E2ETestCase):
         self.assertEqual(install.player_bak.read_bytes(), player_cfg)
         self.assertEqual(install.player_cfg.read_bytes(), e2e.STAND_IN_PLAYER_CFG)
 
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
         launcher.wait_for(lambda: install.player_cfg.read_bytes() == player_cfg,
                           "player configuration restored")
         self.assertEqual(install.player_bak.read_bytes(), player_cfg)
@@ -99,7 +95,7 @@ class LaunchTest(e2e.E2ETestCase):
         record = self.launch_with_enter(launcher, install, count=2)
         self.assertEqual(install.server_cfg.read_bytes(), written)
         self.assertEqual(record["cmdline"], config_model.command_line(form, install.win))
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
         launcher.wait_for(lambda: install.player_cfg.read_bytes() == player_cfg,
                           "player configuration restored again")
 
@@ -124,7 +120,7 @@ class LaunchTest(e2e.E2ETestCase):
                                  + b'" +set dedicated 1 +set ui_console 1 ' + arguments)
                 self.assertEqual(install.server_cfg.read_bytes(),
                                  config_model.server_cfg(form, server_cfg))
-                self.finish_run(launcher, install)
+                install.finish_run(launcher)
 
     def test_enter_launches_from_fields_boxes_lists_and_the_rotation(self):
         cases = [
@@ -142,7 +138,7 @@ class LaunchTest(e2e.E2ETestCase):
                 launcher.wait_focus(control)
                 state = launcher.control(control)
                 self.launch_with_enter(launcher, install)
-                self.finish_run(launcher, install)
+                install.finish_run(launcher)
                 after = launcher.control(control)
                 # Enter changed nothing in the focused control itself.
                 for key in ("text", "check"):
@@ -177,7 +173,7 @@ class LaunchTest(e2e.E2ETestCase):
                 self.assertEqual(record["cwd"].rstrip(b"\\"), typed.win.encode(ANSI))
                 self.assertEqual(typed.server_cfg.read_bytes(),
                                  config_model.server_cfg(form, HOST_CFG))
-                self.finish_run(launcher, typed)
+                typed.finish_run(launcher)
                 self.assertEqual(registered.snapshot(), before)
                 self.assertEqual(registered.launches(), [])
 
@@ -191,7 +187,7 @@ class LaunchTest(e2e.E2ETestCase):
         install.wait_launches(1)
         self.assertFalse(launcher.visible())
         self.assertTrue(about.visible())
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
         self.assertTrue(about.visible())
         about.keys("Return")
         about.wait("gone")

@@ -56,10 +56,6 @@ class LongValuesTest(e2e.E2ETestCase):
         launcher.keys("Return")
         return install.wait_launches(count)[count - 1]
 
-    def finish_run(self, launcher, install):
-        install.release()
-        launcher.wait("visible")
-
     def refused(self, launcher, install):
         """Enter, then the message shown, once dismissed; nothing was started."""
         launcher.keys("Return")
@@ -86,7 +82,7 @@ class LongValuesTest(e2e.E2ETestCase):
         self.assertIn(b'\r\nseta sv_maplist "' + " ".join(TWENTY_ONE_MAPS).encode() + b'"\r\n',
                       written)
         self.assertEqual(record["cmdline"], config_model.command_line(form, install.win))
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
 
     def test_a_long_host_name_survives_two_launches(self):
         host_name = ("Brennock test server, " * 5)[:100]
@@ -100,7 +96,7 @@ class LongValuesTest(e2e.E2ETestCase):
         self.launch(launcher, install)
         first = install.server_cfg.read_bytes()
         self.assertTrue(first.startswith(b'seta sv_hostname "' + host_name.encode() + b'"\r\n'))
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
 
         # The next start reads it whole, and launching again writes the same file.
         launcher.end()
@@ -108,7 +104,7 @@ class LongValuesTest(e2e.E2ETestCase):
         self.assertEqual(launcher.text(rc.IDC_HOST_NAME), host_name)
         self.launch(launcher, install, count=2)
         self.assertEqual(install.server_cfg.read_bytes(), first)
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
 
     def test_values_the_game_cannot_take_are_refused_and_change_nothing(self):
         long_entry = "dm/" + "x" * 97
@@ -161,7 +157,7 @@ class LongValuesTest(e2e.E2ETestCase):
         form = config_model.Form(launcher.controls())
         self.launch(launcher, install)
         self.assertEqual(install.server_cfg.read_bytes(), config_model.server_cfg(form, old))
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
 
     def test_a_byte_order_mark_hides_no_setting(self):
         old = (config_model.BYTE_ORDER_MARK + b'seta sv_hostname "Marked Host"\r\n'
@@ -177,7 +173,7 @@ class LongValuesTest(e2e.E2ETestCase):
         self.assertTrue(written.startswith(b'seta sv_hostname "Dialog Host"\r\n'))
         self.assertNotIn(b"Marked Host", written)
         self.assertIn(b'\r\nseta sv_fps "20"\r\n', written)
-        self.finish_run(launcher, install)
+        install.finish_run(launcher)
 
 
 if __name__ == "__main__":

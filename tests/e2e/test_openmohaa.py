@@ -87,8 +87,7 @@ class OpenMohaaTest(e2e.E2ETestCase):
                 self.assertEqual(install.server_cfg.read_bytes(),
                                  config_model.server_cfg(form, HOST_CFG))
                 self.assertEqual(install.player_bak.read_bytes(), player_cfg)
-                install.release()
-                launcher.wait("visible")
+                install.finish_run(launcher)
                 launcher.wait_for(lambda: install.player_cfg.read_bytes() == player_cfg,
                                   "player configuration restored")
 
@@ -127,8 +126,7 @@ class OpenMohaaTest(e2e.E2ETestCase):
         record = self.launch_with_enter(launcher, install)
         self.assertTrue(record["cmdline"].startswith(
             b'"' + (install.win + "\\MOHAA.exe").encode(ANSI) + b'"'))
-        install.release()
-        launcher.wait("visible")
+        install.finish_run(launcher)
 
 
 if __name__ == "__main__":
