@@ -11,11 +11,13 @@
 namespace brennock {
 
 enum class ConfigKeyKind {
-    kText,     // an edit field's text
-    kCount,    // a list whose entry k shows the number k + 1 (maximum clients)
-    kChoice,   // a list whose entry k stands for the number k + 1 (game type)
-    kSwitch,   // a check box: 0 or 1
-    kMapList,  // the rotation, its entries separated by spaces
+    kText,  // an edit field's text
+    // Two lists whose entry k stands for the number k + 1 in server.cfg, read
+    // alike; they differ only in what they write:
+    kListWritingItsText,    // the selected entry's text, empty with none (maximum clients)
+    kListWritingItsNumber,  // the selected entry's index + 1, 0 with none (game type)
+    kSwitch,                // a check box: 0 or 1
+    kMapList,               // the rotation, its entries separated by spaces
 };
 
 struct ConfigKey {

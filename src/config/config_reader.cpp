@@ -27,8 +27,8 @@ void ApplySetting(LauncherForm& form, const RecognisedLine& setting, const std::
         case ConfigKeyKind::kText:
             form.SetText(key.control, ExtractValue(line, setting.valueColumn, kWholeValue));
             break;
-        case ConfigKeyKind::kCount:
-        case ConfigKeyKind::kChoice:
+        case ConfigKeyKind::kListWritingItsText:
+        case ConfigKeyKind::kListWritingItsNumber:
             form.ListSelect(
                 key.control,
                 ListIndexOf(ReadNumber(ExtractValue(line, setting.valueColumn, kWholeValue))));
@@ -67,8 +67,8 @@ std::vector<const ConfigKey*> ApplyConfig(LauncherForm& form, const std::string&
     return set;
 }
 
-int LoadServerConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
-                     std::string* bytesRead) {
+bool LoadServerConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
+                      std::string* bytesRead) {
     std::string bytes;
     const FileRead read = paths.usable
                               ? platform.ReadWholeFile(GameFilesIn(paths).serverConfig, bytes)
@@ -79,7 +79,7 @@ int LoadServerConfig(LauncherForm& form, Platform& platform, const InstallPaths&
         ApplyDefaults(form, platform);
     }
     if (bytesRead) *bytesRead = std::move(bytes);
-    return read == FileRead::kDone ? 1 : 0;
+    return read == FileRead::kDone;
 }
 
 }  // namespace brennock

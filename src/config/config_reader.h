@@ -21,12 +21,12 @@ std::vector<const ConfigKey*> ApplyConfig(LauncherForm& form, const std::string&
 // Puts the value of every managed setting that the Main folder's server.cfg
 // sets into its control, reading each line's commands as the console splits
 // them (config_commands.h); where a setting is set twice, the later one wins.
-// Returns 1 when the file was read. Returns 0 when there is no file or it
-// cannot be read: the form then gets ApplyDefaults, unless part of the file
+// True when the file was read. False when there is no file or it cannot be
+// read: the form then gets ApplyDefaults, unless part of the file
 // was read before the failure, which is kept instead. `bytesRead`, when given,
 // receives the bytes the form was filled from (empty when it got the defaults).
-int LoadServerConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
-                     std::string* bytesRead = nullptr);
+bool LoadServerConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
+                      std::string* bytesRead = nullptr);
 
 }  // namespace brennock
 

@@ -5,6 +5,7 @@
 #include "config/config_values.h"
 #include "config/config_writer.h"
 #include "form/choice_lists.h"
+#include "form/form_capacities.h"
 #include "form/memory_form.h"
 #include "install/install_paths.h"
 
@@ -18,8 +19,8 @@ std::string ShownValue(LauncherForm& form, const ConfigKey& key) {
     switch (key.kind) {
         case ConfigKeyKind::kText:
             return form.GetText(key.control, kWholeValue);
-        case ConfigKeyKind::kCount:
-        case ConfigKeyKind::kChoice:
+        case ConfigKeyKind::kListWritingItsText:
+        case ConfigKeyKind::kListWritingItsNumber:
             return std::to_string(form.ListSelected(key.control));
         case ConfigKeyKind::kSwitch:
             return std::to_string(form.CheckGet(key.control));

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "form/form_capacities.h"
+
 namespace brennock {
 
-// What the writer takes out of the form, NUL included: a text of at most 254
-// characters and a rotation entry of at most 79. The reader takes every value
-// whole, so that a launch can refuse one the writer would cut (writable_values.h)
-// instead of losing its end.
-constexpr std::size_t kConfigTextCapacity = 255;
-constexpr std::size_t kRotationEntryCapacity = 80;
-constexpr std::size_t kWholeValue = std::string::npos;
+// The reader takes every value whole (kWholeValue), so that a launch can refuse
+// one the writer would cut (writable_values.h) instead of losing its end.
 
 // The value that begins at `column`, cut to capacity - 1 characters. A NUL, CR
 // or LF ends the line. If a double quote stands at or after the column, the

@@ -6,6 +6,7 @@
 #include "config/config_keys.h"
 #include "config/config_lines.h"
 #include "config/config_values.h"
+#include "form/form_capacities.h"
 #include "form/launcher_form.h"
 #include "install/game_files.h"
 #include "install/install_paths.h"
@@ -25,21 +26,12 @@ std::string InLine(const std::string& value) {
     return value.substr(0, value.find_first_of("\r\n\x1A"));
 }
 
-// An empty default map takes the rotation's first entry, so the server starts
-// on a map it plays.
-void FillDefaultMapFromRotation(LauncherForm& form) {
-    const RotationItem first = form.RotationFirst();
-    if (first && form.GetText(IDC_DEFAULT_MAP, kConfigTextCapacity).empty()) {
-        form.SetText(IDC_DEFAULT_MAP, form.RotationText(first, kRotationEntryCapacity));
-    }
-}
-
 // The rotation's entries separated by single spaces.
 std::string RotationValue(LauncherForm& form) {
     std::string value;
     const char* separator = "";
     for (RotationItem item = form.RotationFirst(); item; item = form.RotationNext(item)) {
-        value += separator + InLine(form.RotationText(item, kRotationEntryCapacity));
+        value += separator + InLine(form.RotationText(item, kMapNameCapacity));
         separator = " ";
     }
     return value;
@@ -48,10 +40,10 @@ std::string RotationValue(LauncherForm& form) {
 std::string FormValue(LauncherForm& form, const ConfigKey& key) {
     switch (key.kind) {
         case ConfigKeyKind::kText:
-            return InLine(form.GetText(key.control, kConfigTextCapacity));
-        case ConfigKeyKind::kCount:  // the number the entry shows; empty with no selection
-            return form.GetText(key.control, kConfigTextCapacity);
-        case ConfigKeyKind::kChoice:  // 0 with no selection
+            return InLine(form.GetText(key.control, kTextCapacity));
+        case ConfigKeyKind::kListWritingItsText:
+            return form.GetText(key.control, kTextCapacity);
+        case ConfigKeyKind::kListWritingItsNumber:
             return std::to_string(form.ListSelected(key.control) + 1);
         case ConfigKeyKind::kSwitch:
             return std::to_string(form.CheckGet(key.control));
@@ -59,18 +51,6 @@ std::string FormValue(LauncherForm& form, const ConfigKey& key) {
             return RotationValue(form);
     }
     return std::string();
-}
-
-// Every managed setting, in the table's order, after the default map has
-// been filled from the rotation.
-std::string ComposeBlock(LauncherForm& form) {
-    FillDefaultMapFromRotation(form);
-    std::string block;
-    for (const ConfigKey& key : ConfigKeyTable) {
-        block += BlockLine(form, key) + kLineEnd;
-        if (key.emptyAfter) block += kLineEnd;
-    }
-    return block;
 }
 
 bool OnlyBlanks(const std::string& text) { return std::all_of(text.begin(), text.end(), IsBlank); }
@@ -131,16 +111,35 @@ std::string BlockLine(LauncherForm& form, const ConfigKey& key) {
     return line + key.name + ' ' + quote + FormValue(form, key) + quote;
 }
 
-int WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
-                   ConfigWriteFailure* failure) {
+void TakeDefaultMapFromRotation(LauncherForm& form) {
+    const RotationItem first = form.RotationFirst();
+    if (first && form.GetText(IDC_DEFAULT_MAP, kMapNameCapacity).empty()) {
+        form.SetText(IDC_DEFAULT_MAP, form.RotationText(first, kMapNameCapacity));
+    }
+}
+
+std::string ManagedBlock(LauncherForm& form) {
+    std::string block;
+    for (const ConfigKey& key : ConfigKeyTable) {
+        block += BlockLine(form, key) + kLineEnd;
+        if (key.emptyAfter) block += kLineEnd;
+    }
+    return block;
+}
+
+bool WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& paths,
+                    ConfigWriteFailure* failure) {
     auto failed = [failure](const std::string& what, const std::string& systemText) {
         if (failure) *failure = ConfigWriteFailure{what, systemText};
-        return 0;
+        return false;
     };
     if (!paths.usable) return failed(kPathsTooLong, std::string());
     const GameFiles files = GameFilesIn(paths);
 
-    std::string contents = ComposeBlock(form);
+    // The one change to the form: the server starts on a map it plays. From
+    // here on the form is only read.
+    TakeDefaultMapFromRotation(form);
+    std::string contents = ManagedBlock(form);
     std::string old;
     const FileRead read = platform.ReadWholeFile(files.serverConfig, old);
     if (read == FileRead::kFailed) {
@@ -157,9 +156,7 @@ int WriteNewConfig(LauncherForm& form, Platform& platform, const InstallPaths& p
         platform.RemoveFile(files.tempConfig);
         return failed("the new settings could not be written to\n" + files.tempConfig, error);
     }
-    return 1;
+    return true;
 }
-
-std::string ManagedBlock(LauncherForm& form) { return ComposeBlock(form); }
 
 }  // namespace brennock

@@ -7,7 +7,7 @@
 #include "config/config_values.h"
 #include "config/config_writer.h"
 #include "form/launcher_form.h"
-#include "maps/map_choices.h"
+#include "form/form_capacities.h"
 
 namespace brennock {
 
@@ -43,11 +43,10 @@ const struct {
     {IDC_DEFAULT_MAP, "Default map"},
 };
 
-// A map's name goes onto the command line (read with kMapNameCapacity) and
-// into the rotation (kRotationEntryCapacity): both hold 79 characters.
-static_assert(kMapNameCapacity == kRotationEntryCapacity, "one limit for a map's name");
-constexpr std::size_t kMapNameLimit = kMapNameCapacity - 1;
-constexpr std::size_t kTextLimit = kConfigTextCapacity - 1;
+// A map's name goes onto the command line and into the map list; a text into
+// server.cfg. The writer reads each with its capacity.
+constexpr std::size_t kMapNameLimit = LongestText(kMapNameCapacity);
+constexpr std::size_t kTextLimit = LongestText(kTextCapacity);
 
 // At most this many problems are listed; the rest are counted.
 constexpr std::size_t kListedProblems = 8;
@@ -117,7 +116,7 @@ void CheckText(LauncherForm& form, const ConfigKey& key, std::vector<std::string
     // their own (the system's default is 30,000 characters or more). Read with
     // one character more than the writer, so that it shows here instead of
     // being cut on its way into server.cfg.
-    const std::string text = form.GetText(key.control, kConfigTextCapacity + 1);
+    const std::string text = form.GetText(key.control, kTextCapacity + 1);
     if (text.size() > kTextLimit) {
         problems.push_back(label + " is longer than the " + std::to_string(kTextLimit) +
                            " characters Brennock writes into server.cfg: shorten it.");
@@ -130,7 +129,7 @@ void CheckText(LauncherForm& form, const ConfigKey& key, std::vector<std::string
 
 void CheckRotation(LauncherForm& form, const ConfigKey& key, std::vector<std::string>& problems) {
     for (RotationItem item = form.RotationFirst(); item; item = form.RotationNext(item)) {
-        const std::string entry = form.RotationText(item, kRotationEntryCapacity + 1);
+        const std::string entry = form.RotationText(item, kMapNameCapacity + 1);
         const std::string problem = MapNameProblem(entry);
         if (!problem.empty()) {
             problems.push_back("The rotation entry \"" + Shown(entry) + "\" " + problem +

@@ -6,8 +6,7 @@
 
 namespace brennock {
 
-const char* const kGameTypes[4] = {"Free For All", "Team Match", "Round Based",
-                                   "Objective Based"};
+const char* const kGameTypes[4] = {"Free For All", "Team Match", "Round Based", "Objective Based"};
 
 const char* const kExecutables[2] = {
     "Original MOHAA.EXE (can be used by any version of MOH)",

@@ -1,6 +1,7 @@
 #include "install/game_files.h"
 
 #include "install/install_paths.h"
+#include "platform/platform.h"
 
 namespace brennock {
 
@@ -12,6 +13,23 @@ const char kPlayerBackupName[] = "configs\\unnamedsoldier.bak";
 GameFiles GameFilesIn(const InstallPaths& paths) {
     return GameFiles{paths.mainFolder + kServerConfigName, paths.mainFolder + kTempConfigName,
                      paths.mainFolder + kPlayerConfigName, paths.mainFolder + kPlayerBackupName};
+}
+
+bool InstallPathsFit(const InstallPaths& paths) {
+    for (const std::string* path : {&paths.gameExe, &paths.serverExe, &paths.mainFolder}) {
+        if (path->size() + 1 > kInstallPathCapacity) return false;
+    }
+    return true;
+}
+
+bool LaunchPathsFit(const InstallPaths& paths, const std::string& executable) {
+    if (!paths.usable) return false;
+    const GameFiles files = GameFilesIn(paths);
+    for (const std::string* path : {&files.serverConfig, &files.tempConfig, &files.playerConfig,
+                                    &files.playerBackup, &executable}) {
+        if (path->size() + 1 > kMaxPath) return false;
+    }
+    return true;
 }
 
 }  // namespace brennock

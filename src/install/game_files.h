@@ -2,11 +2,31 @@
 #ifndef BRENNOCK_GAME_FILES_H
 #define BRENNOCK_GAME_FILES_H
 
+#include <cstddef>
 #include <string>
 
 namespace brennock {
 
 struct InstallPaths;
+
+// Whether a path fits is decided here, for every path the launcher composes,
+// against one of two limits:
+// - The installation's own paths (its executables and its Main folder, with
+//   the file names appended to it) are what the game itself works from, and
+//   its engine holds a file system path in MAX_OSPATH = 256 bytes
+//   (code/qcommon/q_shared.h of Quake III and of OpenMoHAA, on Windows), so
+//   no one of them may pass 255 characters.
+// - Every path a launch hands to Windows' ANSI calls (the files it writes,
+//   copies and replaces, and the executable it starts) must fit MAX_PATH,
+//   kMaxPath with its NUL: 259 characters.
+constexpr std::size_t kInstallPathCapacity = 256;
+
+// True when the installation's own paths each fit kInstallPathCapacity.
+bool InstallPathsFit(const InstallPaths& paths);
+
+// True when the installation paths are usable and every path a launch uses,
+// the four game files and `executable`, fits Windows' kMaxPath.
+bool LaunchPathsFit(const InstallPaths& paths, const std::string& executable);
 
 // Names relative to the Main folder.
 extern const char kServerConfigName[];  // "server.cfg"

@@ -1,6 +1,8 @@
 #include "install/install_paths.h"
 
+#include "form/form_capacities.h"
 #include "form/launcher_form.h"
+#include "install/game_files.h"
 #include "platform/platform.h"
 
 namespace brennock {
@@ -29,7 +31,7 @@ void ReadInstallDir(Platform& platform, InstallPaths& paths) {
     DerivePaths(paths);
 }
 
-int DerivePaths(InstallPaths& paths) {
+void DerivePaths(InstallPaths& paths) {
     const std::string& dir = paths.installDir;
     InstallPaths derived;
     derived.installDir = dir;
@@ -37,17 +39,13 @@ int DerivePaths(InstallPaths& paths) {
     derived.gameExe = dir + "\\MOHAA.exe";
     derived.serverExe = dir + "\\MOHAA_server.exe";
     derived.mainFolder = dir + "\\Main\\";
-    for (const std::string* path : {&derived.gameExe, &derived.serverExe, &derived.mainFolder}) {
-        if (path->size() >= kInstallPathCapacity) {
-            derived.gameExe.clear();
-            derived.serverExe.clear();
-            derived.mainFolder.clear();
-            derived.usable = false;
-            break;
-        }
+    if (!InstallPathsFit(derived)) {
+        derived.gameExe.clear();
+        derived.serverExe.clear();
+        derived.mainFolder.clear();
+        derived.usable = false;
     }
     paths = derived;
-    return 1;
 }
 
 void InstallDirChanged(LauncherForm& form, InstallPaths& paths) {

@@ -10,11 +10,6 @@ namespace brennock {
 class LauncherForm;
 class Platform;
 
-// Each path lives in a buffer of this many bytes, NUL included.
-constexpr std::size_t kInstallPathCapacity = 256;
-// The directory itself is read with one byte less (at most 254 characters).
-constexpr std::size_t kInstallDirCapacity = 255;
-
 extern const char kGameRegistryKey[];  // under HKEY_CURRENT_USER
 extern const char kGameRegistryValue[];
 
@@ -26,7 +21,7 @@ struct InstallPaths {
     // The file name of OpenMoHAA's dedicated server that start-up found in the
     // registered directory; empty when none. Kept when the directory changes.
     std::string openMohaaServer;
-    // False when a derived path would not fit its buffer: the paths are then
+    // False when a derived path would not fit (game_files.h): the paths are then
     // empty and the launch refuses to run rather than use a cut path.
     bool usable = true;
 };
@@ -36,8 +31,9 @@ struct InstallPaths {
 // longer exists, leaves the directory empty; the paths are derived all the same.
 void ReadInstallDir(Platform& platform, InstallPaths& paths);
 
-// Formats the three derived paths from the installation directory. Returns 1.
-int DerivePaths(InstallPaths& paths);
+// Formats the three derived paths from the installation directory; when one
+// would not fit (InstallPathsFit), they are left empty and `usable` false.
+void DerivePaths(InstallPaths& paths);
 
 // The user edited IDC_INSTALL_DIR: takes its text as the directory and derives
 // the paths. The map chooser keeps what start-up found.

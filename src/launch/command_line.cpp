@@ -1,9 +1,9 @@
 #include "launch/command_line.h"
 
+#include "form/form_capacities.h"
 #include "form/launcher_form.h"
 #include "install/install_paths.h"
 #include "install/openmohaa_server.h"
-#include "maps/map_choices.h"
 
 namespace brennock {
 

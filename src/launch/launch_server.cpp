@@ -6,13 +6,13 @@
 #include "config/config_reference.h"
 #include "config/config_writer.h"
 #include "config/writable_values.h"
+#include "form/form_capacities.h"
 #include "form/launcher_form.h"
 #include "form/setting_labels.h"
 #include "install/game_files.h"
 #include "install/install_paths.h"
 #include "launch/command_line.h"
 #include "launch/installation_folder.h"
-#include "launch/launch_files.h"
 #include "launch/message_text.h"
 #include "launch/openmohaa_home.h"
 #include "launch/player_config.h"
@@ -54,8 +54,9 @@ std::string PathsTooLongMessage(const InstallPaths& paths) {
     return Paragraphs(
         {"The server was not launched: the installation directory's path is too long.",
          paths.installDir,
-         "The paths of the game's files in it would be longer than Windows allows "
-         "(259 characters). Install the game in a folder with a shorter path."});
+         "The paths of the game's files in it would be longer than Windows allows (" +
+             std::to_string(LongestText(kMaxPath)) +
+             " characters). Install the game in a folder with a shorter path."});
 }
 
 std::string BackupFailedMessage(const GameFiles& files, const std::string& error) {

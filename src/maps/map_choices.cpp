@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "form/form_capacities.h"
 #include "form/launcher_form.h"
 #include "install/install_paths.h"
 #include "maps/pak_scanner.h"

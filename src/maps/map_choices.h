@@ -11,9 +11,6 @@ class LauncherForm;
 class Platform;
 struct InstallPaths;
 
-// Capacity of a map name read from the chooser or the rotation, NUL included.
-constexpr std::size_t kMapNameCapacity = 80;
-
 // The map part of start-up: makes the Main folder the current directory, adds
 // the stock maps and the maps of every add-on archive there, then selects
 // entry 0 of the chooser.

@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FillMaxClients(form);
     FillGameTypes(form);
 
-    if (LoadServerConfig(form, platform, paths) != 1) Stop("server.cfg was not read", "", "");
+    if (!LoadServerConfig(form, platform, paths)) Stop("server.cfg was not read", "", "");
     const bool launchable = UnwritableValues(form).empty();
-    if (WriteNewConfig(form, platform, paths) != 1) Stop("first write failed", "", "");
+    if (!WriteNewConfig(form, platform, paths)) Stop("first write failed", "", "");
     if (!launchable) return 0;
     const std::string first = scratch.ReadFile("Main/temp.cfg");
     // The launch's reference: the next launch must find the file it wrote unchanged.
@@ -70,14 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     scratch.Join("Main/server.cfg").c_str()) != 0) {
         Stop("temp.cfg could not replace server.cfg", first, "");
     }
-    if (WriteNewConfig(form, platform, paths) != 1) Stop("second write failed", first, "");
+    if (!WriteNewConfig(form, platform, paths)) Stop("second write failed", first, "");
     const std::string second = scratch.ReadFile("Main/temp.cfg");
     if (second != first) Stop("writing twice changed the file", first, second);
 
     MemoryForm reread;
     FillMaxClients(reread);
     FillGameTypes(reread);
-    if (LoadServerConfig(reread, platform, paths) != 1)
+    if (!LoadServerConfig(reread, platform, paths))
         Stop("server.cfg was not read again", first, "");
     test::ConfigFormState expected = test::StateOf(form);
     if (expected.rotation.empty()) expected.rotation = {""};  // the empty map list reads so

@@ -205,7 +205,7 @@ void ExpectLoads(const LoadCase& c) {
     folder.WriteServerCfg(c.file);
     MemoryForm form;
     test::FillListsAsStartUp(form);
-    EXPECT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 1);
+    EXPECT_TRUE(LoadServerConfig(form, folder.platform, folder.paths));
     EXPECT_EQ(StateOf(form), c.expected);
 }
 
@@ -485,7 +485,7 @@ TEST(LoadServerConfig, WithoutAReadableFileTheFormGetsTheDefaults) {
         folder.platform.UseFixedRandomSource();
         MemoryForm form;
         test::FillListsAsStartUp(form);
-        EXPECT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 0);
+        EXPECT_FALSE(LoadServerConfig(form, folder.platform, folder.paths));
         EXPECT_EQ(StateOf(form), DefaultsState(test::TestPlatform::kFixedRandomPassword));
         if (c.setup == kPathsTooLong) {
             EXPECT_EQ(folder.platform.log, (std::vector<std::string>{"random 24"}));

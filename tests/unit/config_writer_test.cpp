@@ -77,7 +77,7 @@ TEST(WriteNewConfig, DefaultsAndTwoMapsGiveTheTwentyFourLines) {
     form.RotationAppend("DM/mohdm1", 80);
     form.RotationAppend("obj/obj_team1", 80);
 
-    EXPECT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+    EXPECT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
 
     const std::string written = folder.TempCfg();
     EXPECT_EQ(SplitCrLf(written).size(), 24u);
@@ -190,7 +190,7 @@ TEST(WriteNewConfig, BlockTakesEveryValueFromTheForm) {
         MemoryForm form;
         FillWithDefaults(form);
         c.setUp(form);
-        ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
         const std::vector<std::string> lines = SplitCrLf(folder.TempCfg());
         for (const std::string& expected : c.lines) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
@@ -272,7 +272,7 @@ TEST(WriteNewConfig, KeepsTheOldFilesUnmanagedLinesAfterTheBlock) {
         folder.WriteServerCfg(c.old);
         MemoryForm form;
         FillWithDefaults(form);
-        ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
         EXPECT_EQ(folder.TempCfg(), DefaultsBlock("", "") + c.kept);
         EXPECT_EQ(folder.ServerCfg(), c.old);
     }
@@ -342,17 +342,17 @@ TEST(WriteNewConfig, WritingTwiceGivesTheSameBytesAndReadsBackTheSameForm) {
         test::FillListsAsStartUp(form);
         LoadServerConfig(form, folder.platform, folder.paths);
 
-        ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
         const std::string first = folder.TempCfg();
         ASSERT_EQ(std::rename(folder.temp.Join("Main/temp.cfg").c_str(),
                               folder.temp.Join("Main/server.cfg").c_str()),
                   0);
-        ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
         EXPECT_EQ(folder.TempCfg(), first);
 
         MemoryForm reread;
         test::FillListsAsStartUp(reread);
-        EXPECT_EQ(LoadServerConfig(reread, folder.platform, folder.paths), 1);
+        EXPECT_TRUE(LoadServerConfig(reread, folder.platform, folder.paths));
         test::ConfigFormState expected = StateOf(form);
         // An empty map list reads back as one empty entry.
         if (expected.rotation.empty()) expected.rotation = {""};
@@ -365,8 +365,8 @@ TEST(WriteNewConfig, TypicalScriptKeepsItsOwnLines) {
     folder.WriteServerCfg(kTypicalServerCfg);
     MemoryForm form;
     test::FillListsAsStartUp(form);
-    ASSERT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 1);
-    ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+    ASSERT_TRUE(LoadServerConfig(form, folder.platform, folder.paths));
+    ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
     EXPECT_EQ(folder.TempCfg(),
               JoinCrLf({
                   "seta sv_hostname \"[ABC] Clan Server\"",
@@ -453,7 +453,7 @@ TEST(WriteNewConfig, AFailureRemovesTempCfgAndLeavesServerCfgAlone) {
         MemoryForm form;
         FillWithDefaults(form);
         ConfigWriteFailure failure;
-        EXPECT_EQ(WriteNewConfig(form, folder.platform, folder.paths, &failure), 0);
+        EXPECT_FALSE(WriteNewConfig(form, folder.platform, folder.paths, &failure));
         std::string what = c.failure;
         if (std::size_t at = what.find("<main>"); at != std::string::npos) {
             what.replace(at, 6, mainFolder);
@@ -475,7 +475,7 @@ TEST(WriteNewConfig, WithoutAFailureRecordAFailureIsStillReported) {
     folder.platform.Fail("write", "temp.cfg");
     MemoryForm form;
     FillWithDefaults(form);
-    EXPECT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 0);
+    EXPECT_FALSE(WriteNewConfig(form, folder.platform, folder.paths));
     EXPECT_FALSE(folder.HasTempCfg());
 }
 

@@ -68,7 +68,7 @@ TEST(SplitCommands, AtEachSemicolonOutsideQuotesUpToAComment) {
 // The block the writer puts before what it keeps, for a form.
 std::string BlockOf(MemoryForm& form) {
     ConfigFolder empty;
-    EXPECT_EQ(WriteNewConfig(form, empty.platform, empty.paths), 1);
+    EXPECT_TRUE(WriteNewConfig(form, empty.platform, empty.paths));
     return empty.TempCfg();
 }
 
@@ -119,11 +119,11 @@ TEST(ConsoleLines, TheDialogShowsWhatTheServerRunsWithAndTheWriterKeepsTheRest) 
         folder.WriteServerCfg(old);
         MemoryForm form;
         test::FillListsAsStartUp(form);
-        ASSERT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(LoadServerConfig(form, folder.platform, folder.paths));
         EXPECT_EQ(StateOf(form), c.shown);
 
         const std::string block = BlockOf(form);
-        ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
         const std::string kept = c.kept == same ? c.line : c.kept;
         EXPECT_EQ(folder.TempCfg(),
                   block + "// before\r\n" + (kept.empty() ? "" : kept + "\r\n") + "// after\r\n");

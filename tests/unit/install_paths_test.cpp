@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "form/memory_form.h"
+#include "install/game_files.h"
 #include "install/install_paths.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
@@ -33,7 +34,7 @@ TEST(DerivePaths, FormatsTheThreePathsOrRefusesWhenOneWouldNotFit) {
         SCOPED_TRACE(c.what);
         InstallPaths paths;
         paths.installDir = c.dir;
-        EXPECT_EQ(DerivePaths(paths), 1);
+        DerivePaths(paths);
         EXPECT_EQ(paths.installDir, c.dir);
         EXPECT_EQ(paths.usable, c.usable);
         EXPECT_EQ(paths.gameExe, c.gameExe);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/memory_form.h"
+#include "form/form_capacities.h"
 #include "install/install_paths.h"
 #include "maps/map_choices.h"
 #include "support/temp_dir.h"

@@ -16,11 +16,9 @@ TEST(MemoryForm, DropDownListTextIsTheSelectedEntry) {
         int selected;
         const char* text;
     } cases[] = {
-        {31, 31, "32"},  // the last entry
-        {0, 0, "1"},
-        {32, -1, ""},  // one past the end clears the selection
-        {-1, -1, ""},
-        {-7, -1, ""},
+        {31, 31, "32"},                // the last entry
+        {0, 0, "1"},    {32, -1, ""},  // one past the end clears the selection
+        {-1, -1, ""},   {-7, -1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.select);
@@ -37,9 +35,9 @@ TEST(MemoryForm, FixedListsHoldTheirEntriesWithTheFirstSelected) {
     FillExecutables(form);
     ASSERT_EQ(form.ListEntries(IDC_MAX_CLIENTS).size(), 32u);
     EXPECT_EQ(form.ListEntries(IDC_MAX_CLIENTS)[15], "16");
-    EXPECT_EQ(form.ListEntries(IDC_GAME_TYPE),
-              (std::vector<std::string>{"Free For All", "Team Match", "Round Based",
-                                        "Objective Based"}));
+    EXPECT_EQ(
+        form.ListEntries(IDC_GAME_TYPE),
+        (std::vector<std::string>{"Free For All", "Team Match", "Round Based", "Objective Based"}));
     EXPECT_EQ(form.GetText(IDC_EXECUTABLE, 255),
               "Original MOHAA.EXE (can be used by any version of MOH)");
     EXPECT_EQ(form.ListEntries(IDC_EXECUTABLE)[1],

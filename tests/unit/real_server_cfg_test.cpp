@@ -237,7 +237,7 @@ TEST(RealServerConfigs, LaunchWithWhatTheServerRanWithAndKeepTheirOwnLines) {
         MemoryForm form;
         test::FillListsAsStartUp(form);
         FillExecutables(form);
-        ASSERT_EQ(LoadServerConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(LoadServerConfig(form, folder.platform, folder.paths));
         const auto before = ServerRunsWith(fixture.bytes);
 
         if (!InRange(before, "sv_maxclients", 1, 32) || !InRange(before, "g_gametype", 1, 4)) {
@@ -254,7 +254,7 @@ TEST(RealServerConfigs, LaunchWithWhatTheServerRanWithAndKeepTheirOwnLines) {
             continue;
         }
 
-        ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
         const std::string written = folder.TempCfg();
         // What a launch keeps as the file it wrote is what that file sets, so
         // the next launch asks nothing.
@@ -269,7 +269,7 @@ TEST(RealServerConfigs, LaunchWithWhatTheServerRanWithAndKeepTheirOwnLines) {
 
         // Written again over itself: the same bytes.
         folder.WriteServerCfg(written);
-        ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
         EXPECT_EQ(folder.TempCfg(), written);
 
         // A change made in the dialog is what the server then runs with.
@@ -277,7 +277,7 @@ TEST(RealServerConfigs, LaunchWithWhatTheServerRanWithAndKeepTheirOwnLines) {
         form.ListSelect(IDC_GAME_TYPE, 2);     // "Round Based", stored as 3
         form.ListSelect(IDC_MAX_CLIENTS, 11);  // "12"
         folder.WriteServerCfg(fixture.bytes);
-        ASSERT_EQ(WriteNewConfig(form, folder.platform, folder.paths), 1);
+        ASSERT_TRUE(WriteNewConfig(form, folder.platform, folder.paths));
         const auto changed = ServerRunsWith(folder.TempCfg());
         EXPECT_EQ(changed.at("sv_hostname"), "Changed in the dialog");
         EXPECT_EQ(changed.at("g_gametype"), "3");
