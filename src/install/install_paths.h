@@ -39,8 +39,9 @@ void ReadInstallDir(Platform& platform, InstallPaths& paths);
 // Formats the three derived paths from the installation directory. Returns 1.
 int DerivePaths(InstallPaths& paths);
 
-// The user edited IDC_INSTALL_DIR: takes its text as the directory and derives
-// the paths. The map chooser keeps what start-up found.
+// IDC_INSTALL_DIR's text changed: takes it as the directory and derives the
+// paths. Text equal to the directory changes nothing, as when start-up shows
+// the directory it read. The map chooser keeps what start-up found.
 void InstallDirChanged(LauncherForm& form, InstallPaths& paths);
 
 }  // namespace brennock
