@@ -19,8 +19,6 @@ void FillChoiceLists(LauncherForm& form, Platform& platform, const InstallPaths&
 // OpenMoHAA server in that directory, the directory shown in IDC_INSTALL_DIR,
 // FillChoiceLists, LoadServerConfig, whose file becomes `reference`, then
 // FinishUnseenRun (a server run whose end was not seen is finished and told).
-// Showing the directory raises the field's change notification: the caller
-// must not take it for the user's edit, as the paths are already derived.
 void StartUp(LauncherForm& form, Platform& platform, InstallPaths& paths,
              ConfigReference& reference);
 

@@ -20,10 +20,6 @@ namespace {
 InstallPaths g_paths;
 ConfigReference g_reference;
 
-// True while start-up runs. It derives the paths itself before it shows the
-// directory, so the field's change notification it raises is not an edit.
-bool g_startingUp = false;
-
 // True while a launch runs. Its wait hands the hidden dialog what other
 // programs send or post to it; a command among them is not the user's and
 // must not start a second launch, nor do anything else.
@@ -55,15 +51,6 @@ private:
     HWND control_;
 };
 
-// Marks the span of start-up, also when it ends early.
-class ScopedStartingUp {
-public:
-    ScopedStartingUp() { g_startingUp = true; }
-    ~ScopedStartingUp() { g_startingUp = false; }
-    ScopedStartingUp(const ScopedStartingUp&) = delete;
-    ScopedStartingUp& operator=(const ScopedStartingUp&) = delete;
-};
-
 // Marks the span of a launch, also when it ends early.
 class ScopedLaunchUnderWay {
 public:
@@ -78,7 +65,6 @@ void OnInitDialog(HWND dialog) {
     Win32DialogForm form(dialog);
     Win32Platform platform(dialog);
     ScopedNoRedraw quietChooser(GetDlgItem(dialog, IDC_MAP_CHOOSER));
-    ScopedStartingUp startingUp;
     StartUp(form, platform, g_paths, g_reference);
 }
 
@@ -109,7 +95,7 @@ BOOL OnCommand(HWND dialog, WPARAM command) {
             return TRUE;
         case kInstallDirChanged:
             // Every keystroke: the next launch uses the paths of what is typed.
-            if (!g_startingUp) InstallDirChanged(form, g_paths);
+            InstallDirChanged(form, g_paths);
             return TRUE;
     }
     return FALSE;

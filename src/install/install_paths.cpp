@@ -49,7 +49,10 @@ void DerivePaths(InstallPaths& paths) {
 }
 
 void InstallDirChanged(LauncherForm& form, InstallPaths& paths) {
-    paths.installDir = form.GetText(IDC_INSTALL_DIR, kInstallDirCapacity);
+    const std::string typed = form.GetText(IDC_INSTALL_DIR, kInstallDirCapacity);
+    // The same directory derives the same paths.
+    if (typed == paths.installDir) return;
+    paths.installDir = typed;
     DerivePaths(paths);
 }
 

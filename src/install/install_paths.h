@@ -35,8 +35,9 @@ void ReadInstallDir(Platform& platform, InstallPaths& paths);
 // would not fit (InstallPathsFit), they are left empty and `usable` false.
 void DerivePaths(InstallPaths& paths);
 
-// The user edited IDC_INSTALL_DIR: takes its text as the directory and derives
-// the paths. The map chooser keeps what start-up found.
+// IDC_INSTALL_DIR's text changed: takes it as the directory and derives the
+// paths. Text equal to the directory changes nothing, as when start-up shows
+// the directory it read. The map chooser keeps what start-up found.
 void InstallDirChanged(LauncherForm& form, InstallPaths& paths);
 
 }  // namespace brennock

@@ -78,10 +78,12 @@ std::string SystemErrorText(DWORD error) {
     return text;
 }
 
-bool Win32Platform::Check(BOOL ok) {
-    if (!ok) lastError_ = GetLastError();
-    return ok != FALSE;
+bool Win32Platform::Failed(DWORD error) {
+    lastError_ = error;
+    return false;
 }
+
+bool Win32Platform::Check(BOOL ok) { return ok ? true : Failed(GetLastError()); }
 
 bool Win32Platform::ReadUserRegistryValue(const std::string& key, const std::string& name,
                                           std::size_t capacity, std::string& value) {
@@ -89,10 +91,7 @@ bool Win32Platform::ReadUserRegistryValue(const std::string& key, const std::str
     HKEY opened = nullptr;
     // Read access is all we need, and all a standard user may have on the game's key.
     LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_QUERY_VALUE, &opened);
-    if (status != ERROR_SUCCESS) {
-        lastError_ = static_cast<DWORD>(status);
-        return false;
-    }
+    if (status != ERROR_SUCCESS) return Failed(static_cast<DWORD>(status));
     ScopedRegistryKey owner(opened);
     // One byte more than we hand out, always zero, so data stored without its
     // NUL still ends inside the buffer.
@@ -100,12 +99,11 @@ bool Win32Platform::ReadUserRegistryValue(const std::string& key, const std::str
     DWORD size = static_cast<DWORD>(capacity);
     status = RegQueryValueExA(opened, name.c_str(), nullptr, nullptr,
                               reinterpret_cast<BYTE*>(data.data()), &size);
-    if (status != ERROR_SUCCESS) {
-        lastError_ = static_cast<DWORD>(status);
-        return false;
-    }
+    if (status != ERROR_SUCCESS) return Failed(static_cast<DWORD>(status));
     std::string text(data.data());
-    if (text.size() + 1 > capacity) return false;  // stored without a NUL and filling it all
+    // Stored without a NUL and filling it all: too long, as Windows answers a
+    // value longer than the buffer.
+    if (text.size() + 1 > capacity) return Failed(ERROR_MORE_DATA);
     value = text;
     return true;
 }
@@ -115,17 +113,16 @@ bool Win32Platform::GetLongPath(const std::string& path, std::size_t capacity,
     longPath.clear();
     std::vector<char> buffer(capacity, '\0');
     DWORD length = GetLongPathNameA(path.c_str(), buffer.data(), static_cast<DWORD>(capacity));
-    if (length == 0) return Check(FALSE);
-    if (length >= capacity) return false;  // the value is the size it would need
+    if (length == 0) return Failed(GetLastError());
+    // The value is the size it would need.
+    if (length >= capacity) return Failed(ERROR_FILENAME_EXCED_RANGE);
     longPath.assign(buffer.data(), length);
     return true;
 }
 
 bool Win32Platform::SetCurrentDir(const std::string& dir) {
     // The C runtime's change also records a drive's current directory in the environment.
-    if (_chdir(dir.c_str()) == 0) return true;
-    lastError_ = GetLastError();
-    return false;
+    return Check(_chdir(dir.c_str()) == 0);
 }
 
 std::vector<std::string> Win32Platform::FindFiles(const std::string& pattern) {
@@ -145,16 +142,15 @@ FileRead Win32Platform::ReadWholeFile(const std::string& path, std::string& byte
     ScopedFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        lastError_ = GetLastError();
-        const bool missing =
-            lastError_ == ERROR_FILE_NOT_FOUND || lastError_ == ERROR_PATH_NOT_FOUND;
+        const DWORD error = GetLastError();
+        Failed(error);
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         return missing ? FileRead::kMissing : FileRead::kFailed;
     }
     std::vector<char> chunk(kFileChunk);
     for (;;) {
         DWORD read = 0;
-        if (!ReadFile(file.get(), chunk.data(), kFileChunk, &read, nullptr)) {
-            lastError_ = GetLastError();
+        if (!Check(ReadFile(file.get(), chunk.data(), kFileChunk, &read, nullptr))) {
             return FileRead::kFailed;
         }
         if (read == 0) return FileRead::kDone;
@@ -165,7 +161,7 @@ FileRead Win32Platform::ReadWholeFile(const std::string& path, std::string& byte
 bool Win32Platform::WriteWholeFile(const std::string& path, const std::string& bytes) {
     ScopedFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return Check(FALSE);
+    if (!file.valid()) return Failed(GetLastError());
     for (std::size_t done = 0; done < bytes.size();) {
         const DWORD chunk =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, kFileChunk));
@@ -180,10 +176,8 @@ bool Win32Platform::WriteWholeFile(const std::string& path, const std::string& b
 }
 
 bool Win32Platform::RandomBytes(unsigned char* into, std::size_t count) {
-    if (count > MAXDWORD) return false;
-    if (RtlGenRandom(into, static_cast<ULONG>(count))) return true;
-    lastError_ = GetLastError();
-    return false;
+    if (count > MAXDWORD) return Failed(ERROR_INVALID_PARAMETER);  // more than one call can give
+    return Check(RtlGenRandom(into, static_cast<ULONG>(count)));
 }
 
 std::unique_ptr<RandomAccessFile> Win32Platform::OpenRandomAccess(const std::string& path) {
@@ -191,11 +185,14 @@ std::unique_ptr<RandomAccessFile> Win32Platform::OpenRandomAccess(const std::str
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        lastError_ = GetLastError();
+        Failed(GetLastError());
         return nullptr;
     }
     std::unique_ptr<RandomAccessFile> opened(new (std::nothrow) Win32RandomAccessFile(file));
-    if (!opened) CloseHandle(file);
+    if (!opened) {
+        CloseHandle(file);
+        Failed(ERROR_NOT_ENOUGH_MEMORY);
+    }
     return opened;
 }
 
@@ -227,13 +224,10 @@ bool Win32Platform::GetAppDataDir(std::string& dir) {
     // The folder as it is now, redirected or not; not created when missing.
     const HRESULT found =
         SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path);
-    if (FAILED(found)) {
-        lastError_ = static_cast<DWORD>(found);
-        return false;
-    }
+    if (FAILED(found)) return Failed(static_cast<DWORD>(found));
     dir = path;
     while (!dir.empty() && dir.back() == '\\') dir.pop_back();
-    return !dir.empty();
+    return dir.empty() ? Failed(ERROR_PATH_NOT_FOUND) : true;
 }
 
 bool Win32Platform::AskYesNo(const std::string& text) {
@@ -249,7 +243,7 @@ bool Win32Platform::FolderExists(const std::string& path) {
 
 std::unique_ptr<StartedProcess> Win32Platform::StartSuspended(const std::string& commandLine,
                                                               const std::string& workDir) {
-    return StartSuspendedProcess(commandLine, workDir, lastError_);
+    return StartSuspendedProcess(commandLine, workDir, [this](DWORD error) { Failed(error); });
 }
 
 bool Win32Platform::StillRunning(const ProcessIdentity& identity) {

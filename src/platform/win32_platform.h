@@ -39,7 +39,10 @@ public:
     bool StillRunning(const ProcessIdentity& identity) override;
 
 private:
-    // Records GetLastError() when `ok` is false; returns `ok`.
+    // Every failure is recorded here, so LastErrorText() never tells an older
+    // one: keeps `error` as the last error and returns false.
+    bool Failed(DWORD error);
+    // Failed(GetLastError()) when `ok` is false; returns `ok`.
     bool Check(BOOL ok);
 
     HWND owner_;

@@ -1,6 +1,7 @@
 #include "platform/win32_process.h"
 
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/win32_handles.h"
@@ -51,8 +52,10 @@ void DeliverMessages(bool& quit, WPARAM& quitCode) {
 class Win32StartedProcess : public StartedProcess {
 public:
     Win32StartedProcess(const PROCESS_INFORMATION& started, std::uint64_t creationTime,
-                        DWORD& lastError)
-        : process_(started.hProcess), thread_(started.hThread), lastError_(lastError) {
+                        RecordFailure recordFailure)
+        : process_(started.hProcess),
+          thread_(started.hThread),
+          recordFailure_(std::move(recordFailure)) {
         identity_.id = started.dwProcessId;
         identity_.creationTime = creationTime;
     }
@@ -61,7 +64,7 @@ public:
 
     bool Resume() override {
         if (ResumeThread(thread_.get()) != static_cast<DWORD>(-1)) return true;
-        lastError_ = GetLastError();
+        recordFailure_(GetLastError());
         return false;
     }
 
@@ -92,14 +95,14 @@ public:
 
     bool End() override {
         if (TerminateProcess(process_.get(), 1)) return true;
-        lastError_ = GetLastError();
+        recordFailure_(GetLastError());
         return false;
     }
 
 private:
     ScopedKernelObject process_;
     ScopedKernelObject thread_;
-    DWORD& lastError_;
+    RecordFailure recordFailure_;
     ProcessIdentity identity_;
 };
 
@@ -107,7 +110,7 @@ private:
 
 std::unique_ptr<StartedProcess> StartSuspendedProcess(const std::string& commandLine,
                                                       const std::string& workDir,
-                                                      DWORD& lastError) {
+                                                      RecordFailure recordFailure) {
     // CreateProcessA may write into the command line, so it gets its own copy.
     std::vector<char> command(commandLine.begin(), commandLine.end());
     command.push_back('\0');
@@ -118,26 +121,26 @@ std::unique_ptr<StartedProcess> StartSuspendedProcess(const std::string& command
     ZeroMemory(&started, sizeof started);
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, kServerCreationFlags,
                         nullptr, workDir.c_str(), &startup, &started)) {
-        lastError = GetLastError();
+        recordFailure(GetLastError());
         return nullptr;
     }
     std::uint64_t creationTime = 0;
     if (!CreationTime(started.hProcess, creationTime)) {
         // Without it a later launcher could not tell this server from a
         // process that reuses its id; it has not run yet, so it just ends.
-        lastError = GetLastError();
+        recordFailure(GetLastError());
         TerminateProcess(started.hProcess, 1);
         CloseHandle(started.hThread);
         CloseHandle(started.hProcess);
         return nullptr;
     }
     std::unique_ptr<StartedProcess> process(
-        new (std::nothrow) Win32StartedProcess(started, creationTime, lastError));
+        new (std::nothrow) Win32StartedProcess(started, creationTime, recordFailure));
     if (!process) {
         TerminateProcess(started.hProcess, 1);
         CloseHandle(started.hThread);
         CloseHandle(started.hProcess);
-        lastError = ERROR_NOT_ENOUGH_MEMORY;
+        recordFailure(ERROR_NOT_ENOUGH_MEMORY);
     }
     return process;
 }

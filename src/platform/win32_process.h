@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,17 @@
 
 namespace brennock {
 
+// Where a Windows error code of a failed call goes: the platform that started
+// the process, whose last error it becomes.
+using RecordFailure = std::function<void(DWORD error)>;
+
 // Starts `commandLine` suspended in `workDir` with the server's creation
-// flags. nullptr when it could not be started; `lastError` then holds why.
-// The process's later failures (Resume, End) are recorded in `lastError` too,
-// so it must outlive the process object.
+// flags. nullptr when it could not be started, after `recordFailure` was told
+// why. The process's later failures (Resume, End) go to `recordFailure` too,
+// so what it records into must outlive the process object.
 std::unique_ptr<StartedProcess> StartSuspendedProcess(const std::string& commandLine,
-                                                      const std::string& workDir, DWORD& lastError);
+                                                      const std::string& workDir,
+                                                      RecordFailure recordFailure);
 
 // Platform::StillRunning over OpenProcess and GetProcessTimes.
 bool ProcessStillRunning(const ProcessIdentity& identity);

@@ -45,8 +45,8 @@ struct Host {
     std::string HomeConfig() const { return AppData() + "\\openmohaa\\main\\server.cfg"; }
 
     void Start() {
-        StartUp(form, platform, paths, reference);
         form.onInstallDirChanged = [this] { InstallDirChanged(form, paths); };
+        StartUp(form, platform, paths, reference);
         platform.log.clear();
     }
 };

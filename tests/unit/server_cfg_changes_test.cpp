@@ -45,16 +45,16 @@ std::string Edited(const std::string& from, const std::string& to) {
 }
 
 // The main dialog over a scratch installation, opened as the program opens
-// it: the folder registered (or not), start-up run, later edits of the
-// directory field taken as the user's.
+// it: the folder registered (or not), every change of the directory field
+// handled as the dialog handles it, start-up run.
 struct OpenDialog {
     // `serverCfg` nullopt: the installation has no server.cfg.
     explicit OpenDialog(std::optional<std::string> serverCfg, bool registered = true) {
         game.WriteFile("Main/configs/unnamedsoldier.cfg", "bind w +forward\r\n");
         if (serverCfg) game.WriteFile("Main/server.cfg", *serverCfg);
         if (registered) platform.registry[{kGameRegistryKey, kGameRegistryValue}] = game.path();
-        StartUp(form, platform, paths, reference);
         form.onInstallDirChanged = [this] { InstallDirChanged(form, paths); };
+        StartUp(form, platform, paths, reference);
         platform.log.clear();
     }
 

@@ -25,10 +25,10 @@ struct StartedForm {
 
     void Start(bool registered = true) {
         if (registered) platform.registry[{"Software\\2015\\MOHAA", "basepath"}] = game.path();
-        StartUp(form, platform, paths, reference);
-        // As in the dialog: once start-up has ended, an edit of the directory
-        // field re-derives the paths.
+        // As in the dialog, every change of the directory field re-derives the
+        // paths, start-up's showing of the directory included.
         form.onInstallDirChanged = [this] { InstallDirChanged(form, paths); };
+        StartUp(form, platform, paths, reference);
     }
 };
 
