@@ -82,6 +82,11 @@ def wait_until(condition, limit, what):
         time.sleep(POLL)
 
 
+def message_text(popup):
+    """The text of a message box, as wait_popup reports it."""
+    return "\n".join(c["text"] for c in popup["controls"] if c["class"] == "Static")
+
+
 def win_path(path):
     """The Windows form of a Unix path inside the prefix: Z: is the root."""
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
@@ -439,6 +444,17 @@ class Window:
         if not result["reached"]:
             raise E2EError(f"no message box from {self.target!r} within {limit:g} s")
         return result["popups"][0]
+
+    def read_message(self, screenshot=None, limit=STEP_LIMIT):
+        """The text of the message box this window's program shows next, once
+        dismissed with Enter; a screenshot of the box first, when named."""
+        popup = self.wait_popup(limit)
+        box = Window(self.session, f"#{popup['window']['hwnd']}")
+        if screenshot:
+            box.screenshot(screenshot)
+        box.keys("Return")
+        box.wait("gone")
+        return message_text(popup)
 
     def answer(self, popup, yes):
         """Clicks Yes or No in a question box `popup` (from wait_popup) and waits

@@ -22,9 +22,6 @@ SERVER = "Main/server.cfg"
 BAK = "Main/configs/unnamedsoldier.bak"
 
 
-def message_text(popup):
-    return "\n".join(c["text"] for c in popup["controls"] if c["class"] == "Static")
-
 
 class CutOffRunTest(e2e.E2ETestCase):
 
@@ -36,21 +33,13 @@ class CutOffRunTest(e2e.E2ETestCase):
         launcher.keys("Return")
         return install.wait_launches(count)[count - 1]
 
-    def read_message(self, window):
-        """The text of the message box `window`'s program shows, once dismissed."""
-        popup = window.wait_popup()
-        box = e2e.Window(self.session, f"#{popup['window']['hwnd']}")
-        box.keys("Return")
-        box.wait("gone")
-        return message_text(popup)
-
     def start_with_message(self, install):
         """Starts the launcher on `install`; returns it with the message its
         start-up shows before the dialog, once the dialog shows."""
         self.end_programs()
         self.session.register(install.win)
         launcher = e2e.Launcher(self.session).wait_created()
-        text = self.read_message(launcher)
+        text = launcher.read_message()
         launcher.wait("visible")
         return launcher, text
 
@@ -107,7 +96,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         self.assertIn(RECORD, before)
         self.assertEqual(install.player_cfg.read_bytes(), e2e.STAND_IN_PLAYER_CFG)
         launcher.keys("Return")
-        self.assert_still_running(self.read_message(launcher), install)
+        self.assert_still_running(launcher.read_message(), install)
         self.assertEqual(install.snapshot(), before)
         self.assertEqual(len(install.launches()), 1)
 
@@ -115,7 +104,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         install.end_server(record)
         launcher.wait("visible")
         launcher.keys("Return")
-        self.assert_put_back(self.read_message(launcher), install)
+        self.assert_put_back(launcher.read_message(), install)
         record = install.wait_launches(2)[1]
         self.assertEqual(install.player_bak.read_bytes(), original)
         install.end_server(record)
@@ -134,7 +123,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         second = self.session.start_launcher(install, alongside=True)
         self.assert_said_nothing(second)
         second.keys("Return")
-        self.assert_still_running(self.read_message(second), install)
+        self.assert_still_running(second.read_message(), install)
         self.assertEqual(install.snapshot(), before)
         self.assertEqual(len(install.launches()), 1)
         second.keys("Escape")
@@ -183,7 +172,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         before = install.snapshot()
         launcher = self.start(install)
         launcher.keys("Return")
-        text = self.read_message(launcher)
+        text = launcher.read_message()
         self.assertIn("record of the run could not be written", text)
         self.assertIn(e2e.win_path(self.record_file(install)), text)
         self.assertIn(self.session.ui.call("errortext", 5)["text"].strip(), text)  # access denied

@@ -42,9 +42,6 @@ THEIRS = (
 )
 
 
-def message_text(popup):
-    return "\n".join(c["text"] for c in popup["controls"] if c["class"] == "Static")
-
 
 class HandEditTest(e2e.E2ETestCase):
 
@@ -60,7 +57,7 @@ class HandEditTest(e2e.E2ETestCase):
         self.assertEqual(buttons["&No"]["style"] & wc.BS_TYPEMASK, wc.BS_DEFPUSHBUTTON)
         if screenshot:
             e2e.Window(self.session, f"#{popup['window']['hwnd']}").screenshot(screenshot)
-        return popup, message_text(popup)
+        return popup, e2e.message_text(popup)
 
     def test_a_hand_edit_is_asked_about_no_shows_it_yes_launches_the_dialog(self):
         for yes in (False, True):
@@ -161,15 +158,10 @@ class HandEditTest(e2e.E2ETestCase):
         before = install.snapshot()
         launcher = self.start(install)
         launcher.keys("Return")
-        popup = launcher.wait_popup()
-        text = message_text(popup)
+        text = launcher.read_message("message-not-an-installation")
         self.assertIn(install.win, text)
         self.assertIn("not a MoH:AA installation", text)
         self.assertIn("the folder that holds the game's Main folder", text)
-        box = e2e.Window(self.session, f"#{popup['window']['hwnd']}")
-        box.screenshot("message-not-an-installation")
-        box.keys("Return")
-        box.wait("gone")
         self.assertTrue(launcher.visible())
         self.assertEqual(install.snapshot(), before)
         self.assertEqual(install.launches(), [])

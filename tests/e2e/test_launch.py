@@ -51,9 +51,6 @@ PLAYER_CFG = "Main/configs/unnamedsoldier.cfg"
 BAK = "Main/configs/unnamedsoldier.bak"
 
 
-def message_text(popup):
-    return "\n".join(c["text"] for c in popup["controls"] if c["class"] == "Static")
-
 
 class LaunchTest(e2e.E2ETestCase):
 
@@ -210,7 +207,7 @@ class LaunchFailureTest(e2e.E2ETestCase):
             prepare(launcher)
         launcher.keys("Return")
         popup = launcher.wait_popup()
-        text = message_text(popup)
+        text = e2e.message_text(popup)
         if screenshot:
             e2e.Window(self.session, f"#{popup['window']['hwnd']}").screenshot(screenshot)
         self.dismiss(popup)

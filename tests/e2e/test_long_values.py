@@ -42,9 +42,6 @@ def server_cfg_with_rotation(maps):
 TWENTY_ONE_MAPS = STOCK_MAPS + custom_maps(10)
 
 
-def message_text(popup):
-    return "\n".join(c["text"] for c in popup["controls"] if c["class"] == "Static")
-
 
 class LongValuesTest(e2e.E2ETestCase):
 
@@ -59,11 +56,7 @@ class LongValuesTest(e2e.E2ETestCase):
     def refused(self, launcher, install):
         """Enter, then the message shown, once dismissed; nothing was started."""
         launcher.keys("Return")
-        popup = launcher.wait_popup()
-        text = message_text(popup)
-        box = e2e.Window(self.session, f"#{popup['window']['hwnd']}")
-        box.keys("Return")
-        box.wait("gone")
+        text = launcher.read_message()
         launcher.wait("visible")
         self.assertEqual(install.launches(), [])
         return text

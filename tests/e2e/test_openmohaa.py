@@ -28,9 +28,6 @@ HOST_CFG = (
 HOME_CFG = b'// OpenMoHAA\'s own\r\nseta sv_hostname "From the home folder"\r\n'
 
 
-def message_text(popup):
-    return "\n".join(c["text"] for c in popup["controls"] if c["class"] == "Static")
-
 
 class OpenMohaaTest(e2e.E2ETestCase):
 
@@ -107,12 +104,7 @@ class OpenMohaaTest(e2e.E2ETestCase):
 
         launcher.select(rc.IDC_EXECUTABLE, OPENMOHAA_ENTRY)
         launcher.keys("Return")
-        popup = launcher.wait_popup()
-        text = message_text(popup)
-        box = e2e.Window(self.session, f"#{popup['window']['hwnd']}")
-        box.screenshot("message-openmohaa-home-server-cfg")
-        box.keys("Return")
-        box.wait("gone")
+        text = launcher.read_message("message-openmohaa-home-server-cfg")
         launcher.wait("visible")
         self.assertIn(self.home_cfg_win, text.replace("\n", ""))
         self.assertIn("instead of the settings in this dialog", text)

@@ -131,6 +131,22 @@ const std::string kRunGame =
     "run \"<dir>\\MOHAA.exe\" +set dedicated 1 +set ui_console 1 +set gametype 1 "
     "+set sv_maxclients 16 +map obj/obj_team2 +exec server.cfg";
 
+// Every step of a launch that runs its course.
+const std::vector<std::string> kWholeLaunch = {
+    "hide",
+    "write brennock.run",
+    "copy unnamedsoldier.cfg unnamedsoldier.bak",
+    "write temp.cfg",
+    "move temp.cfg server.cfg",
+    kRunGame,
+    "write brennock.run",
+    "resume",
+    "wait",
+    "show",
+    "copy unnamedsoldier.bak unnamedsoldier.cfg",
+    "remove brennock.run",
+};
+
 // The record while the server runs: it names the process the twin started.
 const std::string kRecordOfServer = FormatRunRecord(&test::TestPlatform::kStartedProcess);
 
@@ -138,20 +154,7 @@ TEST(LaunchServer, BacksUpReplacesRunsHiddenThenShowsAndRestores) {
     Installation game;
     LaunchServer(game.form, game.platform, game.paths, game.reference);
 
-    EXPECT_EQ(game.Steps(), (std::vector<std::string>{
-                                "hide",
-                                "write brennock.run",
-                                "copy unnamedsoldier.cfg unnamedsoldier.bak",
-                                "write temp.cfg",
-                                "move temp.cfg server.cfg",
-                                kRunGame,
-                                "write brennock.run",
-                                "resume",
-                                "wait",
-                                "show",
-                                "copy unnamedsoldier.bak unnamedsoldier.cfg",
-                                "remove brennock.run",
-                            }));
+    EXPECT_EQ(game.Steps(), kWholeLaunch);
     // While the server runs: the launcher is hidden, server.cfg holds the new
     // settings, temp.cfg is gone, the backup is made and the record names the
     // server.
@@ -473,18 +476,7 @@ TEST(LaunchServer, AnEarlierRunOnRecordComesFirst) {
         "this installation was not seen to end, so unnamedsoldier.cfg may still have held what "
         "the server wrote.\n\nIts backup, unnamedsoldier.bak, has been copied over it:\n" +
         main + "configs\\unnamedsoldier.cfg";
-    const std::vector<std::string> launched = {"hide",
-                                               "write brennock.run",
-                                               "copy unnamedsoldier.cfg unnamedsoldier.bak",
-                                               "write temp.cfg",
-                                               "move temp.cfg server.cfg",
-                                               kRunGame,
-                                               "write brennock.run",
-                                               "resume",
-                                               "wait",
-                                               "show",
-                                               "copy unnamedsoldier.bak unnamedsoldier.cfg",
-                                               "remove brennock.run"};
+    const std::vector<std::string>& launched = kWholeLaunch;
     // `first`, then the whole launch.
     auto thenLaunched = [&launched](std::vector<std::string> first) {
         first.insert(first.end(), launched.begin(), launched.end());
