@@ -5,6 +5,7 @@
 
 #include "config/config_lines.h"
 #include "form/resource.h"
+#include "platform/ascii_case.h"
 
 namespace brennock {
 
@@ -35,8 +36,6 @@ static_assert(std::size(ConfigKeyTable) == kConfigKeyCount,
 namespace {
 
 constexpr std::size_t kNone = std::string::npos;
-
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EndsLine(const std::string& line, std::size_t at) {
     return at >= line.size() || EndsLineText(line[at]);

@@ -7,6 +7,7 @@
 #include "config/config_values.h"
 #include "config/config_writer.h"
 #include "form/launcher_form.h"
+#include "form/setting_labels.h"
 #include "form/form_capacities.h"
 
 namespace brennock {
@@ -23,26 +24,6 @@ namespace brennock {
 
 namespace {
 
-// The labels the dialog shows beside each edit the writer reads.
-const struct {
-    int control;
-    const char* label;
-} kTextLabels[] = {
-    {IDC_HOST_NAME, "Host name"},
-    {IDC_ADMIN_NAME, "Admin name"},
-    {IDC_MOTD, "MOTD"},
-    {IDC_URL, "URL"},
-    {IDC_CONNECTION, "Connection"},
-    {IDC_RCON_PASSWORD, "RCON password"},
-    {IDC_MIN_PING, "Min ping"},
-    {IDC_MAX_PING, "Max ping"},
-    {IDC_INACTIVE_SPECTATE, "Inactive spectate"},
-    {IDC_INACTIVE_KICK, "Inactive kick"},
-    {IDC_TIME_LIMIT, "Time limit"},
-    {IDC_FRAG_LIMIT, "Frag limit"},
-    {IDC_DEFAULT_MAP, "Default map"},
-};
-
 // A map's name goes onto the command line and into the map list; a text into
 // server.cfg. The writer reads each with its capacity.
 constexpr std::size_t kMapNameLimit = LongestText(kMapNameCapacity);
@@ -53,12 +34,7 @@ constexpr std::size_t kListedProblems = 8;
 // An over-long map name is shown with this many of its characters.
 constexpr std::size_t kShownNameLength = 40;
 
-std::string LabelOf(const ConfigKey& key) {
-    for (const auto& text : kTextLabels) {
-        if (text.control == key.control) return text.label;
-    }
-    return key.name;
-}
+std::string Quoted(const std::string& label) { return "\"" + label + "\""; }
 
 // 1207 as "1,207".
 std::string WithThousands(std::size_t number) {
@@ -101,7 +77,7 @@ std::string Shown(const std::string& name) {
 }
 
 void CheckText(LauncherForm& form, const ConfigKey& key, std::vector<std::string>& problems) {
-    const std::string label = "\"" + LabelOf(key) + "\"";
+    const std::string label = Quoted(SettingLabel(key.control));
     if (key.control == IDC_DEFAULT_MAP) {
         const std::string map = form.GetText(key.control, kMapNameCapacity + 1);
         const std::string problem = MapNameProblem(map);
@@ -140,12 +116,12 @@ void CheckRotation(LauncherForm& form, const ConfigKey& key, std::vector<std::st
     // (or a number), well below the limit: only the map list can pass it.
     const std::size_t length = BlockLine(form, key).size();
     if (length > kConsoleCommandLimit) {
-        problems.push_back(
-            "The map rotation (Map selection) has too many maps for the game: its line in "
-            "server.cfg would be " +
-            WithThousands(length) + " characters long, and the game reads at most " +
-            WithThousands(kConsoleCommandLimit) +
-            " characters of a line. Remove maps from the rotation.");
+        problems.push_back(Quoted(SettingLabel(key.control)) +
+                           " has too many maps for the game: its line in "
+                           "server.cfg would be " +
+                           WithThousands(length) + " characters long, and the game reads at most " +
+                           WithThousands(kConsoleCommandLimit) +
+                           " characters of a line. Remove maps from the rotation.");
     }
 }
 

@@ -10,24 +10,30 @@
 #include "form/setting_labels.h"
 #include "install/game_files.h"
 #include "install/install_paths.h"
+#include "platform/ascii_case.h"
 #include "platform/platform.h"
 
 namespace brennock {
 
 namespace {
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string WithoutTrailingSeparators(const std::string& folder) {
     const std::size_t end = folder.find_last_not_of("\\/");
     return end == std::string::npos ? std::string() : folder.substr(0, end + 1);
 }
 
-// Windows' spellings of one folder: ASCII letters in either case, with or
-// without a separator at the end.
-bool SameFolder(const std::string& a, const std::string& b) {
-    const std::string left = WithoutTrailingSeparators(a);
-    const std::string right = WithoutTrailingSeparators(b);
+// A folder's long form, so that its short (8.3) spelling names it too; the
+// text as it stands when the folder does not exist.
+std::string LongFormOf(Platform& platform, const std::string& folder) {
+    std::string longForm;
+    return platform.GetLongPath(folder, kMaxPath, longForm) ? longForm : folder;
+}
+
+// Windows' spellings of one folder: short or long names, ASCII letters in
+// either case, with or without a separator at the end.
+bool SameFolder(Platform& platform, const std::string& a, const std::string& b) {
+    const std::string left = WithoutTrailingSeparators(LongFormOf(platform, a));
+    const std::string right = WithoutTrailingSeparators(LongFormOf(platform, b));
     if (left.size() != right.size()) return false;
     for (std::size_t i = 0; i < left.size(); ++i) {
         if (FoldAscii(left[i]) != FoldAscii(right[i])) return false;
@@ -89,7 +95,7 @@ bool ConfirmOverwrite(LauncherForm& form, Platform& platform, const InstallPaths
     const ShownSettings now = SettingsSetBy(bytes);
 
     std::string question;
-    if (SameFolder(reference.installDir, paths.installDir)) {
+    if (SameFolder(platform, reference.installDir, paths.installDir)) {
         const std::vector<const ConfigKey*> changed = ChangedSettings(reference.settings, now);
         if (changed.empty()) return true;
         question = ChangedQuestion(serverConfig, changed);

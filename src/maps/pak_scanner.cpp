@@ -10,6 +10,7 @@
 #include "maps/little_endian.h"
 #include "maps/read_buffer.h"
 #include "maps/zip_records.h"
+#include "platform/ascii_case.h"
 #include "platform/platform.h"
 
 namespace brennock {
@@ -39,14 +40,11 @@ constexpr std::size_t kMapSuffixLength = 3;
 constexpr std::size_t kMapNameStart = 5;
 constexpr std::size_t kDroppedTailLength = 4;
 
-// ASCII letters only, whatever the C runtime's locale.
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Compares the first strlen(prefix) characters, ASCII letters folded; a text
 // that ends sooner does not match.
 bool StartsWithIgnoringCase(const char* text, const char* prefix) {
     for (; *prefix != '\0'; ++text, ++prefix) {
-        if (*text == '\0' || Fold(*text) != Fold(*prefix)) return false;
+        if (*text == '\0' || FoldAscii(*text) != FoldAscii(*prefix)) return false;
     }
     return true;
 }

@@ -146,9 +146,13 @@ std::unique_ptr<StartedProcess> StartSuspendedProcess(const std::string& command
 }
 
 bool ProcessStillRunning(const ProcessIdentity& identity) {
-    HANDLE opened = OpenProcess(kQueryLimitedInformation | SYNCHRONIZE, FALSE, identity.id);
+    // Query rights only: Windows grants them on nearly every process, also a
+    // service that took the id after a restart, so such a process is told
+    // apart by its creation time rather than left unknown.
+    HANDLE opened = OpenProcess(kQueryLimitedInformation, FALSE, identity.id);
     if (!opened && GetLastError() == ERROR_ACCESS_DENIED) {
-        opened = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, identity.id);
+        // Windows XP knows only the full query right.
+        opened = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, identity.id);
     }
     // No process has this id any more. Any other refusal leaves it unknown,
     // and a server that may run must be left alone.
@@ -158,7 +162,14 @@ bool ProcessStillRunning(const ProcessIdentity& identity) {
     if (!CreationTime(process.get(), creationTime)) return true;
     // The id now belongs to a process started later.
     if (creationTime != identity.creationTime) return false;
-    return WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+    DWORD exitCode = 0;
+    if (!GetExitCodeProcess(process.get(), &exitCode)) return true;
+    if (exitCode != STILL_ACTIVE) return false;
+    // A process may also have ended with the code that stands for "still
+    // active"; only a wait tells. While `process` is open its id stays its own.
+    ScopedKernelObject waitable(OpenProcess(SYNCHRONIZE, FALSE, identity.id));
+    if (!waitable.valid()) return true;
+    return WaitForSingleObject(waitable.get(), 0) == WAIT_TIMEOUT;
 }
 
 }  // namespace brennock

@@ -298,6 +298,11 @@ class Installation:
         only after it has put the player configuration back."""
         self.release(limit)
         launcher.wait("visible")
+        self.wait_run_finished(limit)
+
+    def wait_run_finished(self, limit=STEP_LIMIT):
+        """Waits until a launch has finished: its run record removed, which the
+        launcher does only once it has put the player configuration back."""
         wait_until(lambda: not (self.main / "brennock.run").exists(), limit,
                    "the launch finished (its run record removed)")
 

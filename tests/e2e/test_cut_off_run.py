@@ -77,9 +77,8 @@ class CutOffRunTest(e2e.E2ETestCase):
         self.assertEqual(install.player_bak.read_bytes(), original)
         install.end_server(record)
         launcher.wait("visible")
-        launcher.wait_for(lambda: install.player_cfg.read_bytes() == original,
-                          "player configuration restored")
-        self.assertFalse(self.record_file(install).exists())
+        install.wait_run_finished()
+        self.assertEqual(install.player_cfg.read_bytes(), original)
         self.assert_said_nothing(launcher)
 
     def test_killed_launcher_restarted_while_the_server_runs_waits_for_it(self):
@@ -109,9 +108,8 @@ class CutOffRunTest(e2e.E2ETestCase):
         self.assertEqual(install.player_bak.read_bytes(), original)
         install.end_server(record)
         launcher.wait("visible")
-        launcher.wait_for(lambda: install.player_cfg.read_bytes() == original,
-                          "player configuration restored")
-        self.assertFalse(self.record_file(install).exists())
+        install.wait_run_finished()
+        self.assertEqual(install.player_cfg.read_bytes(), original)
 
     def test_second_launcher_during_a_run_is_refused(self):
         install = self.make_install(server_cfg=SERVER_CFG)
@@ -131,10 +129,9 @@ class CutOffRunTest(e2e.E2ETestCase):
 
         install.end_server(record)
         first.wait("visible")
-        first.wait_for(lambda: install.player_cfg.read_bytes() == original,
-                       "player configuration restored")
+        install.wait_run_finished()
+        self.assertEqual(install.player_cfg.read_bytes(), original)
         self.assertEqual(install.player_bak.read_bytes(), original)
-        self.assertFalse(self.record_file(install).exists())
 
     def test_normal_run_leaves_nothing_new_and_the_next_start_says_nothing(self):
         def no_configs_folder(install):
@@ -203,8 +200,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         self.assertTrue(launcher.running())
 
         install.finish_run(launcher)
-        launcher.wait_for(lambda: install.player_cfg.read_bytes() == original,
-                          "player configuration restored")
+        self.assertEqual(install.player_cfg.read_bytes(), original)
         # Nothing posted during the run is left to launch again now.
         self.answers_twice(launcher)
         self.assertTrue(launcher.visible())

@@ -105,7 +105,7 @@ class LongValuesTest(e2e.E2ETestCase):
             # name, server.cfg, what the message says
             ("70 add-on maps: a map-list line of 1,207 characters",
              server_cfg_with_rotation(custom_maps(70)),
-             ["The map rotation (Map selection) has too many maps for the game: its line in "
+             ["\"Map rotation\" has too many maps for the game: its line in "
               "server.cfg would be 1,207 characters long", "Remove maps from the rotation."]),
             ("a rotation entry of 100 characters",
              server_cfg_with_rotation(STOCK_MAPS + [long_entry]),

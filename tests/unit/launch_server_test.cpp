@@ -634,7 +634,7 @@ TEST(LaunchServer, RefusesAValueTheGameWouldNotReadAsTheDialogShowsIt) {
              for (int i = 0; i < 89; ++i) form.RotationAppend("dm/mohdm10", kWholeValue);
              form.RotationAppend("dm", kWholeValue);
          },
-         "The map rotation (Map selection) has too many maps for the game: its line in "
+         "\"Map rotation\" has too many maps for the game: its line in "
          "server.cfg would be 1,023 characters long, and the game reads at most 1,022 characters "
          "of a line. Remove maps from the rotation."},
         {"every problem is listed",

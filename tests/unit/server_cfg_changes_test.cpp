@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -276,14 +277,18 @@ TEST(ServerCfgChanges, AnotherFolderTypedAfterStartUp) {
         bool registered;                   // false: the field is empty at start-up
         std::optional<std::string> their;  // the typed folder's server.cfg
         std::string suffix;                // typed after the folder
+        bool shortName;                    // the registered folder typed as its 8.3 name
         bool asked;
     } cases[] = {
-        {"a folder whose server.cfg sets settings", true, kTheirs, "", true},
-        {"nothing registered, the folder typed into the empty field", false, kTheirs, "", true},
-        {"a folder without server.cfg", true, std::nullopt, "", false},
+        {"a folder whose server.cfg sets settings", true, kTheirs, "", false, true},
+        {"nothing registered, the folder typed into the empty field", false, kTheirs, "", false,
+         true},
+        {"a folder without server.cfg", true, std::nullopt, "", false, false},
         {"a folder whose server.cfg sets nothing managed", false, "seta sv_fps \"20\"\r\n", "",
+         false, false},
+        {"the same folder, typed with a backslash at the end", true, std::nullopt, "\\", false,
          false},
-        {"the same folder, typed with a backslash at the end", true, std::nullopt, "\\", false},
+        {"the same folder, typed as its short name", true, std::nullopt, "", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,9 +296,17 @@ TEST(ServerCfgChanges, AnotherFolderTypedAfterStartUp) {
         test::TempDir other;
         other.MakeDir("Main");
         if (c.their) other.WriteFile("Main/server.cfg", *c.their);
-        const bool same = !c.suffix.empty();
+        const bool same = !c.suffix.empty() || c.shortName;
         const test::TempDir& typed = same ? dialog.game : other;
-        dialog.form.SetText(IDC_INSTALL_DIR, typed.path() + c.suffix);
+        std::string text = typed.path() + c.suffix;
+        if (c.shortName) {
+            // A link stands for the short name on the host; Windows would
+            // resolve MOHAA~1 to the folder itself.
+            text = other.path() + "/MOHAA~1";
+            std::filesystem::create_directory_symlink(dialog.game.path(), text);
+            dialog.platform.longNames[text] = dialog.game.path();
+        }
+        dialog.form.SetText(IDC_INSTALL_DIR, text);
 
         dialog.Launch({false});
         if (!c.asked) {
