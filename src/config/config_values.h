@@ -10,10 +10,9 @@
 
 namespace brennock {
 
-// The reader takes every value whole (kWholeValue), so that a launch can refuse
-// one the writer would cut (writable_values.h) instead of losing its end.
-
-// The value that begins at `column`, cut to capacity - 1 characters. A NUL, CR
+// The value that begins at `column`, cut to capacity - 1 characters. The
+// reader takes every value whole (kWholeValue), so that a launch can refuse one
+// the writer would cut (writable_values.h) instead of losing its end. A NUL, CR
 // or LF ends the line. If a double quote stands at or after the column, the
 // value is what follows it up to the next quote or the line's end. Otherwise
 // it is the rest of the line without the blanks before and after it, ending

@@ -6,9 +6,9 @@
 #include "config/config_lines.h"
 #include "config/config_values.h"
 #include "config/config_writer.h"
+#include "form/form_capacities.h"
 #include "form/launcher_form.h"
 #include "form/setting_labels.h"
-#include "form/form_capacities.h"
 
 namespace brennock {
 
@@ -33,8 +33,6 @@ constexpr std::size_t kTextLimit = LongestText(kTextCapacity);
 constexpr std::size_t kListedProblems = 8;
 // An over-long map name is shown with this many of its characters.
 constexpr std::size_t kShownNameLength = 40;
-
-std::string Quoted(const std::string& label) { return "\"" + label + "\""; }
 
 // 1207 as "1,207".
 std::string WithThousands(std::size_t number) {
@@ -77,7 +75,7 @@ std::string Shown(const std::string& name) {
 }
 
 void CheckText(LauncherForm& form, const ConfigKey& key, std::vector<std::string>& problems) {
-    const std::string label = Quoted(SettingLabel(key.control));
+    const std::string label = QuotedLabel(key.control);
     if (key.control == IDC_DEFAULT_MAP) {
         const std::string map = form.GetText(key.control, kMapNameCapacity + 1);
         const std::string problem = MapNameProblem(map);
@@ -116,7 +114,7 @@ void CheckRotation(LauncherForm& form, const ConfigKey& key, std::vector<std::st
     // (or a number), well below the limit: only the map list can pass it.
     const std::size_t length = BlockLine(form, key).size();
     if (length > kConsoleCommandLimit) {
-        problems.push_back(Quoted(SettingLabel(key.control)) +
+        problems.push_back(QuotedLabel(key.control) +
                            " has too many maps for the game: its line in "
                            "server.cfg would be " +
                            WithThousands(length) + " characters long, and the game reads at most " +

@@ -1,7 +1,8 @@
 #include "form/memory_form.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/ascii_case.h"
 
 namespace brennock {
 
@@ -11,9 +12,7 @@ bool IsDropDownList(int id) {
     return id == IDC_MAX_CLIENTS || id == IDC_GAME_TYPE || id == IDC_EXECUTABLE;
 }
 
-unsigned char Fold(char c) {
-    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
-}
+unsigned char Fold(char c) { return static_cast<unsigned char>(FoldAscii(c)); }
 
 // Case-insensitive ASCII ordering, as the sorted map chooser keeps its entries.
 bool LessIgnoringCase(const std::string& a, const std::string& b) {

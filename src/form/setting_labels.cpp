@@ -44,4 +44,6 @@ const char* SettingLabel(int control) {
     return "";
 }
 
+std::string QuotedLabel(int control) { return std::string("\"") + SettingLabel(control) + "\""; }
+
 }  // namespace brennock

@@ -11,10 +11,8 @@ namespace brennock {
 
 namespace {
 
-std::string FieldName() { return std::string("\"") + SettingLabel(IDC_INSTALL_DIR) + "\""; }
-
 std::string EmptyFieldMessage() {
-    return "The server was not launched: " + FieldName() +
+    return "The server was not launched: " + QuotedLabel(IDC_INSTALL_DIR) +
            " is empty.\n\nType or paste the folder of the game there: the folder that holds its "
            "Main folder. Then launch again.";
 }
@@ -23,7 +21,7 @@ std::string NotInstallationMessage(const std::string& folder) {
     return "The server was not launched: this folder is not a MoH:AA installation:\n" + folder +
            "\n\nIt has no Main folder. A MoH:AA installation is the folder that holds the game's "
            "Main folder. Correct " +
-           FieldName() + ", then launch again.";
+           QuotedLabel(IDC_INSTALL_DIR) + ", then launch again.";
 }
 
 }  // namespace

@@ -27,27 +27,27 @@ namespace brennock {
 
 namespace {
 
-// The labels of the lists that have no selection. Only a number in server.cfg
+// The labels, quoted, of the lists that have no selection. Only a number in server.cfg
 // that a list does not offer leaves one so, and the server must not be
 // started without a client count or a game type.
 std::vector<std::string> UnchosenLists(LauncherForm& form) {
     std::vector<std::string> labels;
     for (int list : {IDC_MAX_CLIENTS, IDC_GAME_TYPE}) {
-        if (form.ListSelected(list) < 0) labels.push_back(SettingLabel(list));
+        if (form.ListSelected(list) < 0) labels.push_back(QuotedLabel(list));
     }
     return labels;
 }
 
 std::string UnchosenMessage(const std::vector<std::string>& labels) {
     if (labels.size() == 1) {
-        return Paragraphs({"The server was not launched: \"" + labels[0] + "\" has no value.",
+        return Paragraphs({"The server was not launched: " + labels[0] + " has no value.",
                            "server.cfg sets a number that the list does not offer. Choose a "
                            "value in the list, then launch again."});
     }
-    return Paragraphs({"The server was not launched: \"" + labels[0] + "\" and \"" + labels[1] +
-                           "\" have no value.",
-                       "server.cfg sets numbers that the lists do not offer. Choose a value in "
-                       "each list, then launch again."});
+    return Paragraphs(
+        {"The server was not launched: " + labels[0] + " and " + labels[1] + " have no value.",
+         "server.cfg sets numbers that the lists do not offer. Choose a value in "
+         "each list, then launch again."});
 }
 
 std::string PathsTooLongMessage(const InstallPaths& paths) {
@@ -132,6 +132,13 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
         return;
     }
 
+    // Until the server starts, a failure takes the record back: no run is under way.
+    auto stopBeforeTheStart = [&](const std::string& message) {
+        RemoveRunRecord(platform, paths);
+        form.Show();
+        platform.ShowMessage(message);
+    };
+
     const bool backedUp = BackupPlayerConfig(platform, paths);
     if (!backedUp) {
         const std::string error = platform.LastErrorText();
@@ -139,28 +146,21 @@ void LaunchServer(LauncherForm& form, Platform& platform, const InstallPaths& pa
         // the game would overwrite it unprotected and the restore would put an
         // older backup in its place.
         if (platform.FileExists(files.playerConfig)) {
-            RemoveRunRecord(platform, paths);
-            form.Show();
-            platform.ShowMessage(BackupFailedMessage(files, error));
+            stopBeforeTheStart(BackupFailedMessage(files, error));
             return;
         }
     }
 
     ConfigWriteFailure writeFailure;
     if (!WriteNewConfig(form, platform, paths, &writeFailure)) {
-        RemoveRunRecord(platform, paths);
-        form.Show();
-        platform.ShowMessage(WriteFailedMessage(writeFailure));
+        stopBeforeTheStart(WriteFailedMessage(writeFailure));
         return;
     }
 
     // One step, so that server.cfg is never missing or partial. On failure the
     // game has not run: the player configuration needs no restore.
     if (!platform.MoveFileOver(files.tempConfig, files.serverConfig)) {
-        const std::string error = platform.LastErrorText();
-        RemoveRunRecord(platform, paths);
-        form.Show();
-        platform.ShowMessage(ReplaceFailedMessage(files, error));
+        stopBeforeTheStart(ReplaceFailedMessage(files, platform.LastErrorText()));
         return;
     }
     reference = WrittenConfigReference(form, paths);

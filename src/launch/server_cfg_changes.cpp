@@ -45,7 +45,7 @@ std::string QuotedLabels(const std::vector<const ConfigKey*>& keys) {
     std::string labels;
     for (const ConfigKey* key : keys) {
         if (!labels.empty()) labels += ", ";
-        labels += std::string("\"") + SettingLabel(key->control) + "\"";
+        labels += QuotedLabel(key->control);
     }
     return labels;
 }

@@ -10,8 +10,9 @@ namespace brennock {
 
 namespace {
 
-// Does what the restore that nobody saw would have done. True when the record
-// could be removed.
+// Does what the restore that nobody saw would have done. True when the run is
+// finished and its record gone; false, once the user is told, when the backup
+// could not be put back and the record stays.
 bool FinishEndedRun(Platform& platform, const InstallPaths& paths, bool launching) {
     const GameFiles files = GameFilesIn(paths);
     // Without a backup the game had no player configuration before that run:

@@ -124,24 +124,21 @@ std::unique_ptr<StartedProcess> StartSuspendedProcess(const std::string& command
         recordFailure(GetLastError());
         return nullptr;
     }
-    std::uint64_t creationTime = 0;
-    if (!CreationTime(started.hProcess, creationTime)) {
-        // Without it a later launcher could not tell this server from a
-        // process that reuses its id; it has not run yet, so it just ends.
-        recordFailure(GetLastError());
+    // A server that cannot be handed on has not run yet, so it just ends.
+    auto abandon = [&](DWORD error) -> std::unique_ptr<StartedProcess> {
         TerminateProcess(started.hProcess, 1);
         CloseHandle(started.hThread);
         CloseHandle(started.hProcess);
+        recordFailure(error);
         return nullptr;
-    }
+    };
+    // Without it a later launcher could not tell this server from a process
+    // that reuses its id.
+    std::uint64_t creationTime = 0;
+    if (!CreationTime(started.hProcess, creationTime)) return abandon(GetLastError());
     std::unique_ptr<StartedProcess> process(
         new (std::nothrow) Win32StartedProcess(started, creationTime, recordFailure));
-    if (!process) {
-        TerminateProcess(started.hProcess, 1);
-        CloseHandle(started.hThread);
-        CloseHandle(started.hProcess);
-        recordFailure(ERROR_NOT_ENOUGH_MEMORY);
-    }
+    if (!process) return abandon(ERROR_NOT_ENOUGH_MEMORY);
     return process;
 }
 

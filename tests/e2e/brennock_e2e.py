@@ -251,6 +251,11 @@ class Installation:
     def player_bak(self):
         return self.main / "configs" / "unnamedsoldier.bak"
 
+    @property
+    def run_record(self):
+        """Where a launch keeps the record of its run until the run is over."""
+        return self.main / "brennock.run"
+
     def short_win(self):
         """The 8.3 form Wine gives the folder (Wine makes such names up by hashing)."""
         result = self.session.ui.call("shortpath", self.win)
@@ -303,7 +308,7 @@ class Installation:
     def wait_run_finished(self, limit=STEP_LIMIT):
         """Waits until a launch has finished: its run record removed, which the
         launcher does only once it has put the player configuration back."""
-        wait_until(lambda: not (self.main / "brennock.run").exists(), limit,
+        wait_until(lambda: not self.run_record.exists(), limit,
                    "the launch finished (its run record removed)")
 
     def server_running(self, record):

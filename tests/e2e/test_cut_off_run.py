@@ -25,9 +25,6 @@ BAK = "Main/configs/unnamedsoldier.bak"
 
 class CutOffRunTest(e2e.E2ETestCase):
 
-    def record_file(self, install):
-        return install.main / "brennock.run"
-
     def launch(self, launcher, install, count=1):
         """Presses Enter and waits for the stand-in server's record number `count`."""
         launcher.keys("Return")
@@ -62,7 +59,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         original = install.player_cfg.read_bytes()
         launcher = self.start(install)
         record = self.launch(launcher, install)
-        self.assertTrue(self.record_file(install).exists(), "the run is on record")
+        self.assertTrue(install.run_record.exists(), "the run is on record")
         launcher.kill()
         install.end_server(record)
         self.assertEqual(install.player_cfg.read_bytes(), e2e.STAND_IN_PLAYER_CFG)
@@ -70,7 +67,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         launcher, text = self.start_with_message(install)
         self.assert_put_back(text, install)
         self.assertEqual(install.player_cfg.read_bytes(), original)
-        self.assertFalse(self.record_file(install).exists())
+        self.assertFalse(install.run_record.exists())
 
         # A further whole launch backs up and restores the player's own configuration.
         record = self.launch(launcher, install, count=2)
@@ -165,13 +162,13 @@ class CutOffRunTest(e2e.E2ETestCase):
 
     def test_a_run_that_cannot_be_put_on_record_is_not_launched(self):
         install = self.make_install(server_cfg=SERVER_CFG)
-        self.record_file(install).mkdir()  # a folder where the record should be
+        install.run_record.mkdir()  # a folder where the record should be
         before = install.snapshot()
         launcher = self.start(install)
         launcher.keys("Return")
         text = launcher.read_message()
         self.assertIn("record of the run could not be written", text)
-        self.assertIn(e2e.win_path(self.record_file(install)), text)
+        self.assertIn(e2e.win_path(install.run_record), text)
         self.assertIn(self.session.ui.call("errortext", 5)["text"].strip(), text)  # access denied
         launcher.wait("visible")
         self.assertEqual(install.snapshot(), before)
@@ -206,7 +203,7 @@ class CutOffRunTest(e2e.E2ETestCase):
         self.assertTrue(launcher.visible())
         self.assertTrue(launcher.running())
         self.assertEqual(len(install.launches()), 1)
-        self.assertFalse(self.record_file(install).exists())
+        self.assertFalse(install.run_record.exists())
 
     def answers_twice(self, launcher):
         """Two round trips to the dialog's thread: messages posted before them
